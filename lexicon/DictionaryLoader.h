@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "lexicon/WordLists.h"
+
+namespace motrane {
+
+// What the loader tells its caller while it works. Both callbacks may be empty.
+struct LoadCallbacks {
+    // Called before the file of `length` letters is read.
+    std::function<void(int length)> lengthStarted;
+    // Called every few milliseconds of work, so that a window can process its events.
+    std::function<void()> yield;
+};
+
+enum class LoadStatus { Complete, Failed };
+
+// The folder of a word list under Dicos/ ("ODS" lives in "ODS7"); empty for an unknown list.
+std::string dictionaryFolder(std::string_view dicoref);
+
+// programDir/Dicos/<folder>/dico<length>.txt
+std::filesystem::path dictionaryFile(const std::filesystem::path& programDir, std::string_view dicoref,
+                                     int length);
+
+// Empties `lists`, then reads the fourteen files of `dicoref` in increasing length.
+// On the first file that cannot be opened or read the loading stops: lists already read keep
+// their words, the one being read keeps what was read, the longer ones stay empty.
+LoadStatus loadDictionary(const std::filesystem::path& programDir, std::string_view dicoref, WordLists& lists,
+                          const LoadCallbacks& callbacks = {});
+
+// Splits a file's text into words and appends them to the list of `length`: a line ends at
+// LF or CR LF, a lone CR is dropped, the last line needs no line end, empty lines are skipped.
+void appendLines(std::string_view text, int length, WordLists& lists, const std::function<void()>& yield = {});
+
+}  // namespace motrane
