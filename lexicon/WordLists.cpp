@@ -73,17 +73,17 @@ void WordLists::buildIndex(int length)
     const List& list = lists_[length];
     Index& index = indexes_[length];
     const std::size_t capacity = std::bit_ceil(list.size() * 2 + 2);
-    index.slots.assign(capacity, 0);
+    index.table.assign(capacity, 0);
     index.mask = capacity - 1;
     for (std::size_t i = 0; i < list.size(); ++i) {
         std::uint64_t slot = hash(list[i]) & index.mask;
-        while (index.slots[slot] != 0) {
-            if (list[index.slots[slot] - 1] == list[i])
+        while (index.table[slot] != 0) {
+            if (list[index.table[slot] - 1] == list[i])
                 break;  // a repeated line: the first one already answers
             slot = (slot + 1) & index.mask;
         }
-        if (index.slots[slot] == 0)
-            index.slots[slot] = static_cast<std::uint32_t>(i + 1);
+        if (index.table[slot] == 0)
+            index.table[slot] = static_cast<std::uint32_t>(i + 1);
     }
 }
 
@@ -93,7 +93,7 @@ bool WordLists::contains(std::string_view word) const
     if (!validLength(length))
         return false;
     const Index& index = indexes_[length];
-    if (index.slots.empty()) {
+    if (index.table.empty()) {
         // A list still being filled has no index yet: walk it.
         for (const std::string& w : lists_[length])
             if (w == word)
@@ -102,8 +102,8 @@ bool WordLists::contains(std::string_view word) const
     }
     const List& list = lists_[length];
     std::uint64_t slot = hash(word) & index.mask;
-    while (index.slots[slot] != 0) {
-        if (list[index.slots[slot] - 1] == word)
+    while (index.table[slot] != 0) {
+        if (list[index.table[slot] - 1] == word)
             return true;
         slot = (slot + 1) & index.mask;
     }

@@ -47,7 +47,7 @@ public:
 private:
     // Open-addressing table of indexes into one list.
     struct Index {
-        std::vector<std::uint32_t> slots;  // word index + 1; 0 marks a free slot
+        std::vector<std::uint32_t> table;  // word index + 1; 0 marks a free slot
         std::uint64_t mask = 0;
     };
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+
+namespace motrane {
+
+// One text of one control in both interface languages.
+struct ControlText {
+    enum class Kind {
+        Caption,   // a button, label, group box, menu, action or tab page caption; a window title
+        Hint,      // the tool tip
+        Column0,   // the caption of the first column of a list
+    };
+    const char* control;  // the control's object name
+    Kind kind;
+    const char* french;
+    const char* english;
+};
+
+// The fixed texts that the language switch writes into each window.
+std::span<const ControlText> mainWindowTexts();
+std::span<const ControlText> solverWindowTexts();
+std::span<const ControlText> downloadWindowTexts();
+std::span<const ControlText> webPageWindowTexts();
+
+}  // namespace motrane

@@ -1,0 +1,40 @@
+#include "app/MessageBoxes.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace motrane {
+
+void DialogMessageBoxes::inform(QWidget* parent, const QString& title, const QString& text, Look look)
+{
+    QMessageBox box(look == Look::Plain ? QMessageBox::NoIcon : QMessageBox::Warning,
+                    title.isEmpty() ? QApplication::applicationName() : title, text, QMessageBox::Ok, parent);
+    if (look == Look::Plain)
+        box.setStyleSheet(QStringLiteral("QMessageBox { }"));  // keeps the system look under a skin
+    box.exec();
+}
+
+bool DialogMessageBoxes::ask(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+
+QString DialogMessageBoxes::chooseSaveFile(QWidget* parent, const QString& title, const QString& filter,
+                                           const QString& proposedName)
+{
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setMinimumSize(550, 350);
+    dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
+
+}  // namespace motrane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace motrane {
+
+// Every message box of the program goes through this, so that tests can answer them.
+class MessageBoxes {
+public:
+    // Skinned boxes take the current skin; plain boxes are the system's own.
+    enum class Look { Skinned, Plain };
+
+    virtual ~MessageBoxes() = default;
+    // A box with an OK button.
+    virtual void inform(QWidget* parent, const QString& title, const QString& text, Look look) = 0;
+    // A box with Yes and No buttons; true for Yes.
+    virtual bool ask(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A save-file dialog proposing `proposedName`; the chosen path, or empty when cancelled.
+    virtual QString chooseSaveFile(QWidget* parent, const QString& title, const QString& filter,
+                                   const QString& proposedName) = 0;
+};
+
+// The boxes the program shows to a player.
+class DialogMessageBoxes : public MessageBoxes {
+public:
+    void inform(QWidget* parent, const QString& title, const QString& text, Look look) override;
+    bool ask(QWidget* parent, const QString& title, const QString& text) override;
+    QString chooseSaveFile(QWidget* parent, const QString& title, const QString& filter,
+                           const QString& proposedName) override;
+};
+
+}  // namespace motrane

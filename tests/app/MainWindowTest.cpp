@@ -1,0 +1,388 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "ProgramFolder.h"
+#include "app/MessageBoxes.h"
+#include "app/Motrane_Soluce.h"
+#include "app/Motrane_main.h"
+#include "online/Motrane_mail.h"
+
+namespace {
+
+// Records every box and answers questions as told.
+class RecordingMessageBoxes : public motrane::MessageBoxes {
+public:
+    struct Box {
+        QString title;
+        QString text;
+        Look look;
+    };
+    void inform(QWidget*, const QString& title, const QString& text, Look look) override
+    {
+        boxes.push_back({title, text, look});
+    }
+    bool ask(QWidget*, const QString& title, const QString& text) override
+    {
+        boxes.push_back({title, text, Look::Skinned});
+        return answer;
+    }
+    QString chooseSaveFile(QWidget*, const QString& title, const QString&, const QString& proposed) override
+    {
+        boxes.push_back({title, proposed, Look::Skinned});
+        return saveAs;
+    }
+    std::vector<Box> boxes;
+    bool answer = false;
+    QString saveAs;  // empty: the dialog is cancelled
+};
+
+QByteArray configText(const char* langue, const char* dicoref, const char* extra = "")
+{
+    return QByteArray("[Fenetre]\r\nLeft=10\r\nTop=20\r\nApparence=Standard\r\nSkin=Cooller\r\nLangue=") + langue +
+           "\r\nDicoref=" + dicoref + "\r\nDicodef=0\r\n" + extra;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFolder> folder;
+    RecordingMessageBoxes messages;
+
+    std::unique_ptr<TfMain> start()
+    {
+        auto window = std::make_unique<TfMain>(MainWindowServices{folder->path(), &messages});
+        window->FormCreate();
+        return window;
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<ProgramFolder>();
+        messages = RecordingMessageBoxes();
+    }
+
+    void firstRunShowsTheLanguagePanelOverFrenchOds()
+    {
+        // With no configuration file the panel asks for the language; the ODS list is loaded meanwhile.
+        auto w = start();
+        QVERIFY(w->isVisible());
+        QVERIFY(w->Panel_langue->isVisible());
+        QVERIFY(!w->GroupBox6->isEnabled());
+        QCOMPARE(w->langue, QStringLiteral("francais"));
+        QCOMPARE(w->dicoref, QStringLiteral("ODS"));
+        QCOMPARE(w->StatusBar1->text(), QStringLiteral("Chargement des mots terminé."));
+        QCOMPARE(w->Lbl_lettres->text(), QStringLiteral("Lettres à placer"));
+        QCOMPARE(w->GroupBox6->title(), QStringLiteral(" Vérifier la présence d'un mot dans le dictionnaire ODS "));
+        QVERIFY(w->FormSoluce->wordLists().contains("ZEBU"));
+        QVERIFY(messages.boxes.empty());
+    }
+
+    void choosingTwlOnThePanelSwitchesAndIsRememberedAtClose()
+    {
+        // "English - Dictionary: TWL" then OK loads TWL in English; closing saves it; the next run asks nothing.
+        {
+            auto w = start();
+            w->RadioBox3->setChecked(true);
+            QTest::mouseClick(w->Button_langue, Qt::LeftButton);
+            QVERIFY(!w->Panel_langue->isVisible());
+            QVERIFY(w->GroupBox6->isEnabled());
+            QVERIFY(w->English2->isChecked());
+            QVERIFY(!w->Francais1->isChecked());
+            QCOMPARE(w->StatusBar1->text(), QStringLiteral("Load of words complete"));
+            QCOMPARE(w->btnLancerRech->text(), QStringLiteral("Start Search"));
+            QCOMPARE(w->GroupBox3->title(), QStringLiteral(" Rack "));
+            QCOMPARE(w->Fentretoujoursaudessus1->text(), QStringLiteral("Keep Motrane window in front"));
+            QVERIFY(w->FormSoluce->wordLists().contains("COLOR"));
+            QVERIFY(!w->FormSoluce->wordLists().contains("ZEBU"));
+            QVERIFY(w->close());
+        }
+        const QByteArray saved = folder->read(QStringLiteral("Motrane_Conf.ini"));
+        QVERIFY(saved.startsWith("[Fenetre]\r\nLeft="));
+        QVERIFY(saved.contains("\r\nLangue=anglais\r\nDicoref=TWL\r\nDicodef="));
+        QVERIFY(saved.contains("Apparence=Standard\r\nSkin=Cooller\r\n"));
+        auto again = start();
+        QVERIFY(!again->Panel_langue->isVisible());
+        QCOMPARE(again->langue, QStringLiteral("anglais"));
+        QCOMPARE(again->Lbl_verif->text(), QStringLiteral(" Word to check"));
+        QVERIFY(again->English2->isChecked());
+    }
+
+    void wordCheckGivesItsVerdict_data()
+    {
+        QTest::addColumn<QByteArray>("langue");
+        QTest::addColumn<QByteArray>("dicoref");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("definitionEnabled");
+        const QColor green(0, 128, 0), red(255, 0, 0);
+        QTest::newRow("french accepted") << QByteArray("francais") << QByteArray("ODS") << "zebu"
+                                         << "Le mot ZEBU est accepté." << green << true;
+        QTest::newRow("french refused") << QByteArray("francais") << QByteArray("ODS") << "color"
+                                        << "Le mot COLOR est refusé." << red << false;
+        QTest::newRow("english accepted") << QByteArray("anglais") << QByteArray("TWL") << "Color"
+                                          << "The word COLOR is accepted." << green << true;
+        QTest::newRow("english refused") << QByteArray("anglais") << QByteArray("SOW") << "color"
+                                         << "The word COLOR is refused." << red << false;
+    }
+
+    void wordCheckGivesItsVerdict()
+    {
+        // The verdict text and colour, and whether a definition may be asked for.
+        QFETCH(QByteArray, langue);
+        QFETCH(QByteArray, dicoref);
+        QFETCH(QString, typed);
+        QFETCH(QString, verdict);
+        QFETCH(QColor, colour);
+        QFETCH(bool, definitionEnabled);
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText(langue, dicoref));
+        auto w = start();
+        w->Edit9->setText(typed);
+        QTest::mouseClick(w->btnVerifier, Qt::LeftButton);
+        QCOMPARE(w->Label6->text(), verdict);
+        QCOMPARE(w->Label6->palette().color(QPalette::WindowText), colour);
+        QCOMPARE(w->BitBtn1->isEnabled(), definitionEnabled);
+        QCOMPARE(w->ok, definitionEnabled);
+    }
+
+    void wordCheckIgnoresWordsOutsideTwoToFifteenLetters()
+    {
+        // A single letter or sixteen letters change nothing on the screen.
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        auto w = start();
+        w->Edit9->setText(QStringLiteral("zebu"));
+        w->btnVerifierClick();
+        for (const QString& word : {QStringLiteral("A"), QStringLiteral("ABCDEFGHIJKLMNOP")}) {
+            w->Edit9->setText(word);
+            w->btnVerifierClick();
+            QCOMPARE(w->Label6->text(), QStringLiteral("Le mot ZEBU est accepté."));
+        }
+    }
+
+    void typingAfterAnAcceptedCheckDisablesTheDefinitionButton()
+    {
+        // Any change of the word disables "Définition du mot" but keeps the old verdict.
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        auto w = start();
+        w->Edit9->setText(QStringLiteral("ZEBU"));
+        w->btnVerifierClick();
+        QVERIFY(w->BitBtn1->isEnabled());
+        QTest::keyClick(w->Edit9, Qt::Key_S);
+        QVERIFY(!w->BitBtn1->isEnabled());
+        QCOMPARE(w->Label6->text(), QStringLiteral("Le mot ZEBU est accepté."));
+        QTest::mouseClick(w->Button5, Qt::LeftButton);
+        QVERIFY(w->Edit9->text().isEmpty());
+        QVERIFY(w->Label6->text().isEmpty());
+    }
+
+    void letterEditsTakeOnlyLettersInCapitals()
+    {
+        // Digits, spaces, full stops and accented letters are discarded; letters shown in capitals.
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        auto w = start();
+        for (QLineEdit* edit : {w->Edit2, w->Edit8, w->Edit9}) {
+            edit->clear();
+            QTest::keyClicks(edit, QStringLiteral("ze1 .b"));
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Eacute, QStringLiteral("\u00e9"), Qt::NoModifier);
+            QTest::keyClicks(edit, QStringLiteral("u"));
+            QCOMPARE(edit->text(), QStringLiteral("ZEBU"));
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QCOMPARE(edit->text(), QStringLiteral("ZEB"));
+        }
+        QTest::keyClicks(w->Edit4, QStringLiteral("ab"));
+        QCOMPARE(w->Edit4->text(), QStringLiteral("A"));
+    }
+
+    void enterChecksInTheWordEditAndMovesToTheSearchButtonElsewhere()
+    {
+        // Enter in Edit9 runs the check; in the rack edit it focuses "Lancer la recherche".
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        auto w = start();
+        w->activateWindow();
+        w->Edit9->setText(QStringLiteral("zebu"));
+        QTest::keyClick(w->Edit9, Qt::Key_Return);
+        QCOMPARE(w->Label6->text(), QStringLiteral("Le mot ZEBU est accepté."));
+        w->Edit2->setFocus();
+        QTest::keyClick(w->Edit2, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->btnLancerRech);
+        QVERIFY(w->stop);
+    }
+
+    void pastingIgnoresTheKeyFilter()
+    {
+        // Ctrl+V pastes the clipboard text unchanged; checking it refuses "A1 B".
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("anglais", "SOW"));
+        auto w = start();
+        QApplication::clipboard()->setText(QStringLiteral("A1 B"));
+        w->Edit9->setFocus();
+        QTest::keyClick(w->Edit9, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->Edit9->text(), QStringLiteral("A1 B"));
+        w->btnVerifierClick();
+        QCOMPARE(w->Label6->text(), QStringLiteral("The word A1 B is refused."));
+    }
+
+    void menuPairsSwitchOnlyWhenAnotherIsChosen()
+    {
+        // The ticked pair reloads nothing; another pair reloads and retitles everything.
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        auto w = start();
+        w->StatusBar1->setText(QStringLiteral("marker"));
+        w->Francais1->trigger();
+        QVERIFY(w->Francais1->isChecked());
+        QCOMPARE(w->StatusBar1->text(), QStringLiteral("marker"));
+        QCOMPARE(w->langue, QStringLiteral("francais"));
+
+        w->English1->trigger();
+        QVERIFY(w->English1->isChecked());
+        QVERIFY(!w->Francais1->isChecked());
+        QCOMPARE(w->dicoref, QStringLiteral("SOW"));
+        QCOMPARE(w->StatusBar1->text(), QStringLiteral("Load of words complete"));
+        QCOMPARE(w->RadioButton8->text(), QStringLiteral("Anywhere in words"));
+        QVERIFY(w->FormSoluce->wordLists().contains("COLOUR"));
+        QCOMPARE(w->FormOrder->cboDictionnaire->count(), 6);
+        QCOMPARE(w->FormOrder->cboDictionnaire->currentIndex(), 0);
+
+        w->English2->trigger();
+        QCOMPARE(w->dicoref, QStringLiteral("TWL"));
+        QVERIFY(!w->FormSoluce->wordLists().contains("COLOUR"));
+        w->Francais1->trigger();
+        QCOMPARE(w->btnLancerRech->text(), QStringLiteral("Lancer la recherche"));
+        QVERIFY(w->FormSoluce->wordLists().contains("ZEBU"));
+        QVERIFY(messages.boxes.empty());
+    }
+
+    void aMissingDictionaryFileEndsTheStart()
+    {
+        // Any of the 42 files missing: the installation message, no window, no configuration written.
+        folder->remove(QStringLiteral("Dicos/SOW/dico9.txt"));
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        TfMain w({folder->path(), &messages});
+        QVERIFY(!w.FormCreate());
+        QVERIFY(!w.isVisible());
+        QVERIFY(w.FormSoluce == nullptr);
+        QCOMPARE(messages.boxes.size(), size_t(1));
+        QVERIFY(messages.boxes[0].title == QStringLiteral("Installation incorrecte") ||
+                messages.boxes[0].title == QStringLiteral("Incorrect installation"));
+        QCOMPARE(folder->read(QStringLiteral("Motrane_Conf.ini")), configText("francais", "ODS"));
+    }
+
+    void aFileRemovedLaterFailsThatLoadingOnly()
+    {
+        // The loading error is a plain box; shorter lists are kept and the texts still switch.
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        auto w = start();
+        QVERIFY(folder->remove(QStringLiteral("Dicos/TWL/dico4.txt")));
+        w->English2->trigger();
+        QCOMPARE(messages.boxes.size(), size_t(1));
+        QCOMPARE(messages.boxes[0].text, QStringLiteral("Error while loading dictionnaries"));
+        QCOMPARE(messages.boxes[0].look, motrane::MessageBoxes::Look::Plain);
+        QCOMPARE(w->StatusBar1->text(), QStringLiteral("Loading 4-letters words..."));
+        QVERIFY(w->FormSoluce->wordLists().contains("CAT"));
+        QVERIFY(!w->FormSoluce->wordLists().contains("BEAT"));
+        QVERIFY(!w->FormSoluce->wordLists().contains("COLOR"));
+        QCOMPARE(w->btnLancerRech->text(), QStringLiteral("Start Search"));
+    }
+
+    void anUnwritableFolderEndsTheStartInTheConfiguredLanguage()
+    {
+        // The write test fails: the rights message in the language just read, and the program ends.
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("anglais", "TWL"));
+        QDir(folder->path()).mkdir(QStringLiteral("Motrane_test.ini"));  // cannot be opened as a file
+        TfMain w({folder->path(), &messages});
+        QVERIFY(!w.FormCreate());
+        QCOMPARE(messages.boxes.size(), size_t(1));
+        QCOMPARE(messages.boxes[0].title, QStringLiteral("Unsufficient rights"));
+        QVERIFY(messages.boxes[0].text.startsWith(QStringLiteral("You don't have enough rigths to write files in Motrane directory.\n\n")));
+    }
+
+    void garbageConfigurationValuesAreUsedAsReadWithoutHarm()
+    {
+        // Unknown language: no texts; unknown list: the loading error (no box without a language).
+        folder->write(QStringLiteral("Motrane_Conf.ini"),
+                      "[Fenetre]\r\nLeft=abc\r\nTop=\r\nApparence=Bizarre\r\nSkin=Absent\r\nLangue=klingon\r\nDicoref=XYZ\r\nDicodef=x\r\n");
+        auto w = start();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->langue, QStringLiteral("klingon"));
+        QVERIFY(w->StatusBar1->text().isEmpty());
+        QVERIFY(w->btnLancerRech->text().isEmpty());
+        QCOMPARE(w->Combo_skin->currentIndex(), -1);
+        QCOMPARE(w->Dicodef, -1);
+        QVERIFY(messages.boxes.empty());
+        QCOMPARE(w->FormSoluce->wordLists().totalWords(), size_t(0));
+        QVERIFY(w->close());
+        const QByteArray saved = folder->read(QStringLiteral("Motrane_Conf.ini"));
+        QVERIFY(saved.contains("Langue=klingon\r\nDicoref=XYZ\r\n"));
+        QVERIFY(saved.contains("Apparence=Bizarre\r\n"));
+    }
+
+    void closingAsksAboutAnUnsavedGameOnlyWhenTheBoardIsShown()
+    {
+        // Hidden solver: no question. Shown with changes: the question; No closes at once.
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("anglais", "SOW"));
+        auto w = start();
+        w->FormSoluce->PartieSauvee = false;
+        QVERIFY(w->close());
+        QVERIFY(messages.boxes.empty());
+
+        auto w2 = start();
+        w2->ScrabbleSoluce1Click();
+        QVERIFY(w2->FormSoluce->isVisible());
+        w2->FormSoluce->PartieSauvee = false;
+        messages.answer = false;
+        QVERIFY(w2->close());
+        QCOMPARE(messages.boxes.size(), size_t(1));
+        QCOMPARE(messages.boxes[0].title, QStringLiteral("Game not saved"));
+        QCOMPARE(messages.boxes[0].text, QStringLiteral("Do you want to save the current game?"));
+        QVERIFY(w2->FormSoluce->PartieSauvee);
+    }
+
+    void savingBeforeClosingKeepsTheProgramUntilTheGameIsSaved()
+    {
+        // Yes then a cancelled dialog refuses the close; Yes then a file name saves and closes.
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        auto w = start();
+        w->ScrabbleSoluce1Click();
+        w->FormSoluce->plateau.poser(8, 8, 'E', true);
+        w->FormSoluce->PartieSauvee = false;
+        messages.answer = true;
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible());
+        QCOMPARE(messages.boxes.back().title, QStringLiteral("Enregistrer la partie en cours"));
+        QCOMPARE(messages.boxes.back().text, QStringLiteral("Partie_Motrane.mtp"));
+        QCOMPARE(folder->read(QStringLiteral("Motrane_Conf.ini")), configText("francais", "ODS"));
+
+        messages.saveAs = folder->file(QStringLiteral("partie"));
+        QVERIFY(w->close());
+        const QByteArray saved = folder->read(QStringLiteral("partie.mtp"));
+        QCOMPARE(saved.size(), 15 * 32);
+        QCOMPARE(saved.mid(7 * 32 + 14, 2), QByteArray("E*"));
+    }
+
+    void theSkinChooserListsTheSkinsAndAppliesTheConfiguredOne()
+    {
+        // Skins come from Skins/*.skn, sorted; the configured one is selected and applied.
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        auto w = start();
+        QVERIFY(w->Combo_skin->count() >= 1);
+        QCOMPARE(w->Combo_skin->currentText(), QStringLiteral("Cooller"));
+        QCOMPARE(w->skin, QStringLiteral("Cooller"));
+        QVERIFY(!qApp->styleSheet().isEmpty());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
