@@ -27,6 +27,7 @@
 #include "app/InterfaceTexts.h"
 #include "app/RackPicture.h"
 #include "app/RackTile.h"
+#include "app/NamedControl.h"
 #include "app/TextApplier.h"
 #include "app/UpDown.h"
 #include "app/UpperCaseValidator.h"
@@ -34,20 +35,14 @@
 
 namespace {
 
+using motrane::makeControl;
+
 constexpr int kClientWidth = 795;
 constexpr int kClientHeight = 666;
 constexpr int kEditHeight = 21;
 constexpr int kButtonHeight = 25;
 const char* const kCaption = "Motrane 6.3.1 - Soluce";
 
-template <class Control>
-Control* makeControl(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    return control;
-}
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry)
 {

@@ -32,6 +32,7 @@
 #include "app/IniFile.h"
 #include "app/InterfaceTexts.h"
 #include "app/MessageBoxes.h"
+#include "app/NamedControl.h"
 #include "app/Motrane_Soluce.h"
 #include "app/SkinStyle.h"
 #include "app/TextApplier.h"
@@ -51,12 +52,7 @@ const char* const kVersion = "6.3.1";
 constexpr int kClientWidth = 721;
 constexpr int kClientHeight = 504;
 
-template <typename T>
-T* named(T* object, const char* name)
-{
-    object->setObjectName(QString::fromLatin1(name));
-    return object;
-}
+using motrane::named;
 
 // Letters typed into a capitals edit are shown and kept in capitals.
 void forceCapitals(QLineEdit* edit)

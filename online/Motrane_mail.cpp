@@ -11,21 +11,17 @@
 #include <QVBoxLayout>
 
 #include "app/InterfaceTexts.h"
+#include "app/NamedControl.h"
 #include "app/TextApplier.h"
 #include "online/DefinitionSites.h"
 #include "online/SearchIcon.h"
 
 namespace {
 
+using motrane::makeControl;
+
 constexpr int kSiteBarMargin = 8;  // above and below the chooser and the word edit
 
-template <class Control>
-Control* makeControl(QWidget* parent, const char* name)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 }  // namespace
 

@@ -7,18 +7,13 @@
 #include <QStatusBar>
 
 #include "app/InterfaceTexts.h"
+#include "app/NamedControl.h"
 #include "app/TextApplier.h"
 
 namespace {
 
-template <class Control>
-Control* makeControl(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    return control;
-}
+using motrane::makeControl;
+
 
 }  // namespace
 
