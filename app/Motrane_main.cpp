@@ -654,8 +654,11 @@ void TfMain::switchLanguage(QAction* item, const char* newLangue, const char* ne
         item->setChecked(true);
         return;
     }
-    if (chargement_)
+    if (chargement_) {
+        // One list at a time: a switch asked for while the lists fill is refused.
+        item->setChecked(false);
         return;
+    }
     for (QAction* other : {Francais1, English1, English2})
         if (other != item)
             other->setChecked(false);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "ProgramFolder.h"
@@ -370,6 +371,31 @@ private slots:
         const QByteArray saved = folder->read(QStringLiteral("partie.mtp"));
         QCOMPARE(saved.size(), 15 * 32);
         QCOMPARE(saved.mid(7 * 32 + 14, 2), QByteArray("E*"));
+    }
+
+    void requestsArrivingWhileTheListsLoadNeverMixTwoLists()
+    {
+        // A switch, a word check and a close asked for during a loading: the switch is refused,
+        // the check is not possible, the close waits for the end of the loading.
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        auto w = start();
+        bool checkEnabledDuringLoad = true;
+        QTimer::singleShot(0, w.get(), [&] {
+            QVERIFY(w->isLoading());
+            w->English1->trigger();
+            checkEnabledDuringLoad = w->btnVerifier->isEnabled() && w->GroupBox6->isEnabled();
+            w->close();
+        });
+        w->English2->trigger();
+        QVERIFY(!w->isLoading());
+        QVERIFY(!checkEnabledDuringLoad);
+        QCOMPARE(w->dicoref, QStringLiteral("TWL"));
+        QVERIFY(w->English2->isChecked());
+        QVERIFY(!w->English1->isChecked());
+        QVERIFY(w->FormSoluce->wordLists().contains("COLOR"));
+        QVERIFY(!w->FormSoluce->wordLists().contains("COLOUR"));
+        QVERIFY(!w->isVisible());
+        QVERIFY(folder->read(QStringLiteral("Motrane_Conf.ini")).contains("Langue=anglais\r\nDicoref=TWL\r\n"));
     }
 
     void theSkinChooserListsTheSkinsAndAppliesTheConfiguredOne()
