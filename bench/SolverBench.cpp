@@ -1,0 +1,141 @@
+// The move search on SOW: the engine and the literal searches on the same mid-game positions
+// (10 to 40 tiles on the board) with racks of 7 tiles holding 0, 1 or 2 blanks, all lengths;
+// and a whole automatic game.
+//   build/bin/solver_bench --benchmark_counters_tabular=true
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "LiteralSolver.h"
+#include "RandomPositions.h"
+#include "lexicon/DictionaryLoader.h"
+#include "lexicon/WordLists.h"
+#include "solver/AutoPlay.h"
+#include "solver/MoveSearch.h"
+#include "solver/WordTrie.h"
+
+namespace {
+
+using namespace motrane;
+
+constexpr int kPositions = 30;
+
+const WordLists& sow()
+{
+    static WordLists lists = [] {
+        WordLists l;
+        if (loadDictionary(MOTRANE_SOURCE_DIR, "SOW", l) != LoadStatus::Complete)
+            std::abort();
+        return l;
+    }();
+    return lists;
+}
+
+MoveSearch& engine()
+{
+    static MoveSearch search(sow());
+    search.prepare();
+    return search;
+}
+
+struct Sample {
+    Board board;
+    std::string rack;
+};
+
+// The fixed positions: boards from seeded random games, kept when they hold 10 to 40 tiles.
+const std::vector<Sample>& samples(int blanks)
+{
+    static std::vector<std::vector<Sample>> byBlanks = [] {
+        std::vector<std::vector<Sample>> all(3);
+        std::mt19937_64 rng(8151);
+        while (static_cast<int>(all[0].size()) < kPositions) {
+            const test::Position p = test::randomGame(engine(), Language::English, rng, 3 + static_cast<int>(rng() % 10));
+            const int tiles = p.board.tileCount();
+            if (tiles < 10 || tiles > 40)
+                continue;
+            for (int b = 0; b <= 2; ++b)
+                all[b].push_back(Sample{p.board, test::randomRack(rng, p.unseen, 7, b, 0)});
+        }
+        return all;
+    }();
+    return byBlanks[blanks];
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+template <typename Search>
+void sweep(benchmark::State& state, Search&& search)
+{
+    const auto& set = samples(static_cast<int>(state.range(0)));
+    std::vector<double> times;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        for (const Sample& s : set) {
+            const auto start = std::chrono::steady_clock::now();
+            const SearchResult result = search(s);
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            rows += result.rows.size();
+            benchmark::DoNotOptimize(result.rows.data());
+        }
+    }
+    state.counters["median_ms"] = median(times);
+    state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+    state.counters["rows_per_pos"] = static_cast<double>(rows) / static_cast<double>(times.size());
+    state.counters["positions"] = static_cast<double>(set.size());
+}
+
+void BM_EngineSearch(benchmark::State& state)
+{
+    sweep(state, [](const Sample& s) {
+        return engine().search(s.board, SearchRequest{s.rack, LengthChoice::all(), Language::English});
+    });
+}
+BENCHMARK(BM_EngineSearch)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_LiteralSearch(benchmark::State& state)
+{
+    test::LiteralSolver literal(sow());
+    sweep(state, [&](const Sample& s) {
+        return literal.search(s.board, SearchRequest{s.rack, LengthChoice::all(), Language::English});
+    });
+}
+BENCHMARK(BM_LiteralSearch)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A whole automatic game (the word index is built beforehand).
+void BM_AutoPlayGame(benchmark::State& state)
+{
+    std::uint64_t seed = 1;
+    int turns = 0;
+    int games = 0;
+    for (auto _ : state) {
+        DrawBag bag(seed++);
+        AutoPlay autoplay(engine(), Language::English);
+        turns += static_cast<int>(autoplay.play(bag).turns.size());
+        ++games;
+    }
+    state.counters["turns_per_game"] = static_cast<double>(turns) / games;
+}
+BENCHMARK(BM_AutoPlayGame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Building the word index from the loaded lists (done once per list).
+void BM_BuildWordIndex(benchmark::State& state)
+{
+    for (auto _ : state) {
+        detail::WordTrie trie(sow());
+        benchmark::DoNotOptimize(trie.mask(detail::WordTrie::kRoot));
+    }
+}
+BENCHMARK(BM_BuildWordIndex)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace motrane {
+
+// The draw bag: the French set of 102 tiles ("A01" … "Z01", "JO1", "JO2") whatever the
+// interface language, drawn at random. Drawn tiles never come back.
+class DrawBag {
+public:
+    // A full bag whose draws follow `seed`: the same seed draws the same tiles.
+    explicit DrawBag(std::uint64_t seed);
+    // A full bag seeded from the clock.
+    DrawBag();
+
+    // Empties the bag and fills it again with the 102 tiles in their order.
+    void pioche_init();
+
+    // Completes `rack` to seven tiles (as many as the bag holds), each picked uniformly among
+    // the tiles left; a blank comes out as a space. Returns the new rack text.
+    std::string pioche_lettres(std::string_view rack);
+
+    // The tile names left, in bag order.
+    const std::vector<std::string>& tiles() const { return tiles_; }
+    bool empty() const { return tiles_.empty(); }
+
+private:
+    std::size_t pick(std::size_t count);
+
+    std::mt19937_64 generator_;
+    std::vector<std::string> tiles_;
+};
+
+}  // namespace motrane

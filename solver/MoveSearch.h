@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "solver/Board.h"
+#include "solver/SearchControl.h"
+#include "solver/SearchRequest.h"
+#include "solver/SearchResult.h"
+
+namespace motrane {
+
+class WordLists;
+
+namespace detail {
+class WordTrie;
+}
+
+// The move search behind "Chercher": the crossing words, the parallel placements and the
+// opening move, scored, checked against the word list and put in the candidate list's order.
+class MoveSearch {
+public:
+    // Searches `lists`, which must outlive this object. The word index is built on the first
+    // search and again whenever the lists have been emptied since.
+    explicit MoveSearch(const WordLists& lists);
+    ~MoveSearch();
+    MoveSearch(const MoveSearch&) = delete;
+    MoveSearch& operator=(const MoveSearch&) = delete;
+
+    // Every candidate row that one search lists for `board` and `request`, in the list's final
+    // order, with scoremax and best_mot. A rack of blanks only runs no search (noLetters).
+    SearchResult search(const Board& board, const SearchRequest& request, const SearchControl& control = {});
+
+    // Builds the word index now rather than on the first search.
+    void prepare();
+
+private:
+    const WordLists& lists_;
+    std::unique_ptr<detail::WordTrie> trie_;
+    std::uint64_t generation_ = 0;
+    std::size_t indexedWords_ = 0;
+};
+
+}  // namespace motrane

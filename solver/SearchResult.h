@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "solver/Candidate.h"
+
+namespace motrane {
+
+// The candidate list that a search leaves behind.
+struct SearchResult {
+    std::vector<Candidate> rows;  // points highest first, then words A to Z, then search order
+    int scoremax = 0;             // the best points (0 when nothing scored more than 0)
+    std::string best_mot;         // the first word, in search order, that reached scoremax
+    bool noLetters = false;       // the rack held nothing but blanks: no search was run
+    bool stopped = false;         // a stop was asked for: the rows are those found until then
+};
+
+}  // namespace motrane

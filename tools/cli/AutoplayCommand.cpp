@@ -1,0 +1,73 @@
+#include "AutoplayCommand.h"
+
+#include <charconv>
+#include <iostream>
+
+#include "CliOptions.h"
+#include "WordListLoading.h"
+#include "lexicon/LetterValues.h"
+#include "lexicon/WordLists.h"
+#include "solver/AutoPlay.h"
+#include "solver/MoveSearch.h"
+#include "solver/SavedGame.h"
+
+namespace motrane::cli {
+
+namespace {
+constexpr const char* kUsage = "usage: motrane-cli autoplay [--dir DIR] --list ODS|SOW|TWL [--seed N]\n";
+
+void printTurn(const AutoPlayTurn& turn)
+{
+    std::cout << turn.number << '\t' << turn.rack << '\t';
+    if (turn.move) {
+        const auto texts = turn.move->texts();
+        std::cout << texts[0] << '\t' << texts[1] << '\t' << texts[2] << '\t' << texts[3] << '\t' << texts[5];
+    } else {
+        std::cout << "\t\t\t\t";
+    }
+    std::cout << '\t' << turn.total << '\n';
+}
+}  // namespace
+
+int runAutoplay(int argc, char** argv)
+{
+    std::string error;
+    auto options = parseOptions(argc, argv, 2, {"dir", "list", "seed"}, error);
+    if (!options) {
+        std::cerr << "motrane-cli autoplay: " << error << '\n' << kUsage;
+        return kExitUsage;
+    }
+    if (!options->positional.empty()) {
+        std::cerr << kUsage;
+        return kExitUsage;
+    }
+    const auto list = listOption(*options);
+    if (!list)
+        return kExitUsage;
+    std::optional<std::uint64_t> seed;
+    if (auto text = options->get("seed")) {
+        std::uint64_t value = 0;
+        const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+        if (ec != std::errc() || end != text->data() + text->size() || text->empty()) {
+            std::cerr << "motrane-cli autoplay: --seed takes a whole number from 0 to 18446744073709551615, not '"
+                      << *text << "'\n";
+            return kExitUsage;
+        }
+        seed = value;
+    }
+
+    WordLists lists;
+    if (!loadWordListsOrReport(programDir(*options), *list, lists))
+        return kExitUsage;
+    MoveSearch search(lists);
+    DrawBag bag = seed ? DrawBag(*seed) : DrawBag();
+    AutoPlay autoplay(search, *list == "ODS" ? Language::French : Language::English);
+    const AutoPlay::Outcome outcome = autoplay.play(bag, printTurn);
+    std::cout << "end\t" << (outcome.end == AutoPlay::End::NoMove ? "no move" : "bag empty") << '\n';
+    std::string board = SavedGame::affiche_memo(outcome.board);
+    std::erase(board, '\r');
+    std::cout << board;
+    return kExitOk;
+}
+
+}  // namespace motrane::cli
