@@ -52,6 +52,7 @@ const char* const kVersion = "6.3.1";
 constexpr int kClientWidth = 721;
 constexpr int kClientHeight = 504;
 
+using motrane::makeControl;
 using motrane::named;
 
 // Letters typed into a capitals edit are shown and kept in capitals.
@@ -218,19 +219,15 @@ void TfMain::buildMenus()
 
 void TfMain::buildQueryPanel(QWidget* central)
 {
-    GroupBox3 = named(new QGroupBox(central), "GroupBox3");
-    GroupBox3->setGeometry(6, 2, 401, 57);
-    Lbl_lettres = named(new QLabel(GroupBox3), "Lbl_lettres");
-    Lbl_lettres->setGeometry(10, 24, 95, 22);
+    GroupBox3 = makeControl<QGroupBox>(central, "GroupBox3", {6, 2, 401, 57});
+    Lbl_lettres = makeControl<QLabel>(GroupBox3, "Lbl_lettres", {10, 24, 95, 22});
     Edit2 = letterEdit(GroupBox3, "Edit2", 15);
     Edit2->setGeometry(105, 22, 135, 26);
-    Lbl_jok = named(new QLabel(GroupBox3), "Lbl_jok");
-    Lbl_jok->setGeometry(246, 24, 48, 22);
+    Lbl_jok = makeControl<QLabel>(GroupBox3, "Lbl_jok", {246, 24, 48, 22});
     Edit3 = numberEdit(GroupBox3, "Edit3", 0, 2, 0);
     Edit3->setGeometry(294, 22, 40, 26);
     Edit3->findChild<QLineEdit*>()->setReadOnly(true);
-    Button3 = named(new QPushButton(GroupBox3), "Button3");
-    Button3->setGeometry(338, 22, 58, 26);
+    Button3 = makeControl<QPushButton>(GroupBox3, "Button3", {338, 22, 58, 26});
 
     struct LetterGroup {
         QGroupBox*& box; const char* boxName; int x;
@@ -270,45 +267,32 @@ void TfMain::buildQueryPanel(QWidget* central)
         g.erase->setGeometry(130, 76, 60, 26);
     }
 
-    GroupBox4 = named(new QGroupBox(central), "GroupBox4");
-    GroupBox4->setGeometry(6, 182, 401, 100);
-    Lbl_seq = named(new QLabel(GroupBox4), "Lbl_seq");
-    Lbl_seq->setGeometry(10, 22, 80, 22);
+    GroupBox4 = makeControl<QGroupBox>(central, "GroupBox4", {6, 182, 401, 100});
+    Lbl_seq = makeControl<QLabel>(GroupBox4, "Lbl_seq", {10, 22, 80, 22});
     Edit8 = letterEdit(GroupBox4, "Edit8", 15);
     Edit8->setGeometry(90, 20, 130, 26);
-    Lbl_posseq = named(new QLabel(GroupBox4), "Lbl_posseq");
-    Lbl_posseq->setGeometry(226, 22, 55, 22);
+    Lbl_posseq = makeControl<QLabel>(GroupBox4, "Lbl_posseq", {226, 22, 55, 22});
     Edit10 = numberEdit(GroupBox4, "Edit10", 1, 15, 1);
     Edit10->setGeometry(282, 20, 44, 26);
     Lbl_posseq->hide();
     Edit10->hide();
-    RadioButton8 = named(new QRadioButton(GroupBox4), "RadioButton8");
-    RadioButton8->setGeometry(10, 52, 184, 20);
+    RadioButton8 = makeControl<QRadioButton>(GroupBox4, "RadioButton8", {10, 52, 184, 20});
     RadioButton8->setChecked(true);
-    RadioButton9 = named(new QRadioButton(GroupBox4), "RadioButton9");
-    RadioButton9->setGeometry(196, 52, 200, 20);
-    RadioButton11 = named(new QRadioButton(GroupBox4), "RadioButton11");
-    RadioButton11->setGeometry(196, 74, 200, 20);
-    Button8 = named(new QPushButton(GroupBox4), "Button8");
-    Button8->setGeometry(334, 20, 60, 26);
+    RadioButton9 = makeControl<QRadioButton>(GroupBox4, "RadioButton9", {196, 52, 200, 20});
+    RadioButton11 = makeControl<QRadioButton>(GroupBox4, "RadioButton11", {196, 74, 200, 20});
+    Button8 = makeControl<QPushButton>(GroupBox4, "Button8", {334, 20, 60, 26});
 
-    GroupBox5 = named(new QGroupBox(central), "GroupBox5");
-    GroupBox5->setGeometry(6, 290, 401, 54);
-    RadioButton3 = named(new QRadioButton(GroupBox5), "RadioButton3");
-    RadioButton3->setGeometry(10, 24, 110, 20);
+    GroupBox5 = makeControl<QGroupBox>(central, "GroupBox5", {6, 290, 401, 54});
+    RadioButton3 = makeControl<QRadioButton>(GroupBox5, "RadioButton3", {10, 24, 110, 20});
     RadioButton3->setChecked(true);
-    rbMotsPlusLongs = named(new QRadioButton(GroupBox5), "rbMotsPlusLongs");
-    rbMotsPlusLongs->setGeometry(120, 24, 150, 20);
-    RbMotsDe = named(new QRadioButton(GroupBox5), "RbMotsDe");
-    RbMotsDe->setGeometry(270, 24, 20, 20);
+    rbMotsPlusLongs = makeControl<QRadioButton>(GroupBox5, "rbMotsPlusLongs", {120, 24, 150, 20});
+    RbMotsDe = makeControl<QRadioButton>(GroupBox5, "RbMotsDe", {270, 24, 20, 20});
     edMotsDe = numberEdit(GroupBox5, "edMotsDe", 2, 15, 2);
     edMotsDe->setGeometry(292, 20, 46, 26);
     edMotsDe->setEnabled(false);
-    Lbl_long = named(new QLabel(GroupBox5), "Lbl_long");
-    Lbl_long->setGeometry(342, 24, 55, 20);
+    Lbl_long = makeControl<QLabel>(GroupBox5, "Lbl_long", {342, 24, 55, 20});
 
-    btnLancerRech = named(new QPushButton(central), "btnLancerRech");
-    btnLancerRech->setGeometry(132, 352, 150, 25);
+    btnLancerRech = makeControl<QPushButton>(central, "btnLancerRech", {132, 352, 150, 25});
 
     for (QLineEdit* edit : {Edit2, Edit4, Edit6, Edit8})
         edit->installEventFilter(this);
@@ -316,25 +300,18 @@ void TfMain::buildQueryPanel(QWidget* central)
 
 void TfMain::buildWordCheck(QWidget* central)
 {
-    GroupBox6 = named(new QGroupBox(central), "GroupBox6");
-    GroupBox6->setGeometry(6, 384, 401, 89);
-    Lbl_verif = named(new QLabel(GroupBox6), "Lbl_verif");
-    Lbl_verif->setGeometry(6, 24, 100, 22);
+    GroupBox6 = makeControl<QGroupBox>(central, "GroupBox6", {6, 384, 401, 89});
+    Lbl_verif = makeControl<QLabel>(GroupBox6, "Lbl_verif", {6, 24, 100, 22});
     Edit9 = letterEdit(GroupBox6, "Edit9", 0);
     Edit9->setGeometry(106, 22, 150, 26);
-    btnVerifier = named(new QPushButton(GroupBox6), "btnVerifier");
-    btnVerifier->setGeometry(262, 22, 66, 26);
-    Button5 = named(new QPushButton(GroupBox6), "Button5");
-    Button5->setGeometry(332, 22, 62, 26);
-    Lbl_rep = named(new QLabel(GroupBox6), "Lbl_rep");
-    Lbl_rep->setGeometry(6, 56, 60, 22);
-    Label6 = named(new QLabel(GroupBox6), "Label6");
-    Label6->setGeometry(66, 56, 196, 22);
+    btnVerifier = makeControl<QPushButton>(GroupBox6, "btnVerifier", {262, 22, 66, 26});
+    Button5 = makeControl<QPushButton>(GroupBox6, "Button5", {332, 22, 62, 26});
+    Lbl_rep = makeControl<QLabel>(GroupBox6, "Lbl_rep", {6, 56, 60, 22});
+    Label6 = makeControl<QLabel>(GroupBox6, "Label6", {66, 56, 196, 22});
     QFont verdict = Label6->font();
     verdict.setBold(true);
     Label6->setFont(verdict);
-    BitBtn1 = named(new QPushButton(GroupBox6), "BitBtn1");
-    BitBtn1->setGeometry(262, 54, 132, 26);
+    BitBtn1 = makeControl<QPushButton>(GroupBox6, "BitBtn1", {262, 54, 132, 26});
     BitBtn1->setEnabled(false);
 
     Edit9->installEventFilter(this);
@@ -345,10 +322,8 @@ void TfMain::buildWordCheck(QWidget* central)
 
 void TfMain::buildResults(QWidget* central)
 {
-    GroupBox7 = named(new QGroupBox(central), "GroupBox7");
-    GroupBox7->setGeometry(415, 2, 301, 471);
-    PageControl2 = named(new QTabWidget(GroupBox7), "PageControl2");
-    PageControl2->setGeometry(12, 24, 301 - 24, 471 - 40);
+    GroupBox7 = makeControl<QGroupBox>(central, "GroupBox7", {415, 2, 301, 471});
+    PageControl2 = makeControl<QTabWidget>(GroupBox7, "PageControl2", {12, 24, 301 - 24, 471 - 40});
     TabSheet2 = named(new QWidget, "TabSheet2");
     PageControl2->addTab(TabSheet2, QString());
     auto* page = new QVBoxLayout(TabSheet2);
