@@ -220,9 +220,9 @@ void TfMain::buildMenus()
 void TfMain::buildQueryPanel(QWidget* central)
 {
     GroupBox3 = makeControl<QGroupBox>(central, "GroupBox3", {6, 2, 401, 57});
-    Lbl_lettres = makeControl<QLabel>(GroupBox3, "Lbl_lettres", {10, 24, 95, 22});
+    Lbl_lettres = makeControl<QLabel>(GroupBox3, "Lbl_lettres", {10, 24, 100, 22});
     Edit2 = letterEdit(GroupBox3, "Edit2", 15);
-    Edit2->setGeometry(105, 22, 135, 26);
+    Edit2->setGeometry(112, 22, 128, 26);
     Lbl_jok = makeControl<QLabel>(GroupBox3, "Lbl_jok", {246, 24, 48, 22});
     Edit3 = numberEdit(GroupBox3, "Edit3", 0, 2, 0);
     Edit3->setGeometry(294, 22, 40, 26);
