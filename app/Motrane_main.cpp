@@ -30,12 +30,12 @@
 #include <QVBoxLayout>
 
 #include "app/IniFile.h"
-#include "app/InterfaceTexts.h"
+#include "texts/InterfaceTexts.h"
 #include "app/MessageBoxes.h"
-#include "app/NamedControl.h"
+#include "texts/NamedControl.h"
 #include "app/Motrane_Soluce.h"
 #include "app/SkinStyle.h"
-#include "app/TextApplier.h"
+#include "texts/TextApplier.h"
 #include "lexicon/DictionaryLoader.h"
 #include "lexicon/WordCheck.h"
 #include "online/Motrane_mail.h"

@@ -10,9 +10,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "app/InterfaceTexts.h"
-#include "app/NamedControl.h"
-#include "app/TextApplier.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/NamedControl.h"
+#include "texts/TextApplier.h"
 #include "online/DefinitionSites.h"
 #include "online/SearchIcon.h"
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "app/InterfaceTexts.h"
-#include "app/NamedControl.h"
-#include "app/TextApplier.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/NamedControl.h"
+#include "texts/TextApplier.h"
 
 namespace {
 

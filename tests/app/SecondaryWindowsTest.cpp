@@ -22,10 +22,10 @@
 
 #include "app/BoardPicture.h"
 #include "app/DirectionArrow.h"
-#include "app/InterfaceTexts.h"
+#include "texts/InterfaceTexts.h"
 #include "app/Motrane_Soluce.h"
 #include "app/RackTile.h"
-#include "app/TextApplier.h"
+#include "texts/TextApplier.h"
 #include "app/UpDown.h"
 #include "online/Motrane_mail.h"
 #include "online/Motrane_tele.h"

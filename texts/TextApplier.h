@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "app/InterfaceTexts.h"
+#include "texts/InterfaceTexts.h"
 #include "lexicon/LetterValues.h"
 
 class QObject;

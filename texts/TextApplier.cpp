@@ -1,4 +1,4 @@
-#include "app/TextApplier.h"
+#include "texts/TextApplier.h"
 
 #include <QAbstractButton>
 #include <QAction>
