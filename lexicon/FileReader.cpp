@@ -1,0 +1,142 @@
+#include "lexicon/FileReader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace motrane {
+
+namespace {
+
+// Closes a descriptor on every way out, keeping errno as the caller left it.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0) {
+            const int saved = errno;
+            ::close(fd_);
+            errno = saved;
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+std::string quoted(const std::filesystem::path& file)
+{
+    std::string text(1, '"');
+    text += file.string();
+    text += '"';
+    return text;
+}
+
+FileContents failed(ReadFailure failure, std::string message, std::string bytes = {})
+{
+    FileContents result;
+    result.failure = failure;
+    result.message = std::move(message);
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+FileContents openFailure(const std::filesystem::path& file, int error)
+{
+    if (error == ENOENT || error == ENOTDIR)
+        return failed(ReadFailure::Missing, "The file " + quoted(file) + " does not exist.");
+    return failed(ReadFailure::Unreadable,
+                  "The file " + quoted(file) + " cannot be opened: " + std::strerror(error) + ".");
+}
+
+FileContents notRegular(const std::filesystem::path& file, mode_t mode)
+{
+    const char* kind = S_ISDIR(mode)    ? "a folder"
+                       : S_ISFIFO(mode) ? "a pipe"
+                       : S_ISSOCK(mode) ? "a socket"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                                                         : "not a regular file";
+    return failed(ReadFailure::NotRegularFile,
+                  std::string("The file ") + quoted(file) + " is " + kind + ", not a regular file.");
+}
+
+FileContents tooLarge(const std::filesystem::path& file, std::uintmax_t byteLimit)
+{
+    return failed(ReadFailure::TooLarge, "The file " + quoted(file) + " is larger than " +
+                                             std::to_string(byteLimit) + " bytes, too large for its kind.");
+}
+
+FileContents read(const std::filesystem::path& file, std::uintmax_t byteLimit)
+{
+    if (file.empty())
+        return failed(ReadFailure::Missing, "No file name was given.");
+    // Looking before opening keeps us from opening a device at all (opening some has effects);
+    // the descriptor is checked again below because the name may change hands in between.
+    struct stat before {};
+    if (::stat(file.c_str(), &before) != 0)
+        return openFailure(file, errno);
+    if (!S_ISREG(before.st_mode))
+        return notRegular(file, before.st_mode);
+
+    // O_NONBLOCK: should a FIFO take the file's place after the look above, opening it must
+    // not wait for a writer. It has no effect on reading a regular file.
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0)
+        return openFailure(file, errno);
+    struct stat opened {};
+    if (::fstat(fd.get(), &opened) != 0)
+        return openFailure(file, errno);
+    if (!S_ISREG(opened.st_mode))
+        return notRegular(file, opened.st_mode);
+    if (static_cast<std::uintmax_t>(opened.st_size) > byteLimit)
+        return tooLarge(file, byteLimit);
+
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(opened.st_size));
+    // The file may grow while it is read: never take in more than the limit allows.
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return failed(ReadFailure::Unreadable,
+                          "The file " + quoted(file) + " cannot be read: " + std::strerror(errno) + ".",
+                          std::move(bytes));
+        }
+        if (n == 0)
+            break;
+        if (bytes.size() + static_cast<std::uintmax_t>(n) > byteLimit)
+            return tooLarge(file, byteLimit);
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    FileContents result;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+}  // namespace
+
+FileContents readFileCarefully(const std::filesystem::path& file, std::uintmax_t byteLimit) noexcept
+{
+    try {
+        return read(file, byteLimit);
+    } catch (...) {
+        // Only memory can run out here; the caller gets a failure, never an exception.
+        FileContents result;
+        result.failure = ReadFailure::Unreadable;
+        try {
+            result.message = "The file " + quoted(file) + " cannot be read: out of memory.";
+        } catch (...) {
+        }
+        return result;
+    }
+}
+
+}  // namespace motrane

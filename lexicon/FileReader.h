@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace motrane {
+
+// Why a file could not be read.
+enum class ReadFailure { None, Missing, NotRegularFile, TooLarge, Unreadable };
+
+// What readFileCarefully found: the bytes, or why there are none.
+struct FileContents {
+    ReadFailure failure = ReadFailure::None;
+    // The file's bytes. After a read error part-way (Unreadable), the bytes read before it.
+    std::string bytes;
+    // Empty on success; otherwise an English sentence that names the file.
+    std::string message;
+
+    bool ok() const { return failure == ReadFailure::None; }
+};
+
+// Sane bounds for each kind of file the program reads.
+inline constexpr std::uintmax_t kSavedGameByteLimit = 64 * 1024;
+inline constexpr std::uintmax_t kDictionaryFileByteLimit = 64 * 1024 * 1024;
+inline constexpr std::uintmax_t kConfigurationByteLimit = 1024 * 1024;
+inline constexpr std::uintmax_t kSkinByteLimit = 1024 * 1024;
+
+// Reads a whole regular file (a symbolic link is followed) of at most `byteLimit` bytes.
+// Refuses folders, FIFOs, sockets and devices without ever blocking on them; never throws.
+FileContents readFileCarefully(const std::filesystem::path& file, std::uintmax_t byteLimit) noexcept;
+
+}  // namespace motrane
