@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "lexicon/LetterValues.h"
+
 namespace motrane {
 
 // One text of one control in both interface languages.
@@ -22,5 +24,8 @@ std::span<const ControlText> mainWindowTexts();
 std::span<const ControlText> solverWindowTexts();
 std::span<const ControlText> downloadWindowTexts();
 std::span<const ControlText> webPageWindowTexts();
+
+// The text of one control in `language`, from one of the tables above; empty when none is there.
+const char* textOf(std::span<const ControlText> texts, const char* control, ControlText::Kind kind, Language language);
 
 }  // namespace motrane

@@ -1,4 +1,5 @@
 #include "texts/InterfaceTexts.h"
+#include "texts/SolverMessages.h"
 
 namespace motrane {
 
@@ -48,10 +49,66 @@ constexpr ControlText kSolverWindow[] = {
     {"ListView", K::Hint, "Sélectionnez un mot pour le prévisualiser sur le plateau\nDb Clic pour le placer", "Select a word to visualize it on the board\nDb Click to place it"},
     {"LblAttente", K::Caption, "Recherche de mots en cours...\nVeuillez patienter.", "Searching for the words in progress...\nPlease wait."},
     {"BtnAttente", K::Caption, "Arrêter", "Stop"},
+    {"btn_tirage", K::Caption, "Tirage", "Draw"},
+    {"btn_tirage", K::Hint, "Cliquer pour compléter la pioche avec des lettres du sac", "Click to complete the rack with tiles from the bag"},
+    {"btn_auto", K::Hint, "Cliquer pour que Motrane joue une partie entière tout seul", "Click to let Motrane play a whole game alone"},
+    {"lbl_lettres", K::Caption, "Lettres:", "Tiles:"},
+    {"pioche_memo", K::Hint, "Les lettres du sac", "The tiles in the bag"},
+    {"Memo1", K::Hint, "La partie telle qu'elle est enregistrée", "The game as it is saved"},
+};
+
+struct MessageText {
+    SolverMessage message;
+    const char* french;
+    const char* english;
+};
+
+constexpr MessageText kMessages[] = {
+    {SolverMessage::ValuePrefix, "Valeur: ", "Value: "},
+    {SolverMessage::TileRemoveHint, "Cliquer pour retirer la lettre", "Click to put the letter off"},
+    {SolverMessage::TileBlankHint, "Clic droit pour un Joker", "Right-Click to switch blank"},
+    {SolverMessage::NoArrow, "Veuillez placer la flèche sur une case inocuppée.", "Please put the arrow on a free space"},
+    {SolverMessage::NoLetters, "Veuillez saisir des lettres pour la recherche.", "Please type some letters for search."},
+    {SolverMessage::StopCaption, "Arrêter", "Stop"},
+    {SolverMessage::StopHint, "Cliquer pour stopper la recherche en cours", "Click to stop searching"},
+    {SolverMessage::SearchComplete, " Recherche terminée.", " Search complete."},
+    {SolverMessage::WordsFound, " Mots trouvés: ", " Words found: "},
+    {SolverMessage::BestScore, " - Meilleur score: ", " - Best score: "},
+    {SolverMessage::BestWord, " - Mot: ", " - Word: "},
+    {SolverMessage::WordColumn, " Mot", " Word"},
+    {SolverMessage::AutoPlayFirst, "Jeu automatique", "Automatic play"},
+    {SolverMessage::AutoPlayRunning, "Arrêter de jouer", "Stop playing"},
+    {SolverMessage::AutoPlayAgain, "Jouer tout seul", "Play alone"},
+    {SolverMessage::Score, "Score: ", "Score: "},
+    {SolverMessage::GameOver, "fini", "Game over"},
+    {SolverMessage::SaveTitle, "Enregistrer la partie en cours", "Save the current game"},
+    {SolverMessage::OpenTitle, "charger une partie enregistrée", "Load a stored game"},
+    {SolverMessage::FileFilter, "Fichiers Motrane (*.mtp)", "Motrane files (*.mtp)"},
+    {SolverMessage::ProposedName, "Partie_Motrane.mtp", "Game_Motrane.mtp"},
+    {SolverMessage::UnsavedTitle, "Partie non sauvegardée", "Game not saved"},
+    {SolverMessage::UnsavedQuestion, "Voulez-vous sauvegarder la partie en cours?", "Do you want to save the current game?"},
+    {SolverMessage::ErrorTitle, "Erreur", "Error"},
+    {SolverMessage::FileMissing, "Le fichier « %1 » n'existe pas.", "The file \"%1\" does not exist."},
+    {SolverMessage::FileNotRegular, "« %1 » n'est pas un fichier de partie.", "\"%1\" is not a game file."},
+    {SolverMessage::FileTooLarge, "Le fichier « %1 » est bien trop grand pour être une partie Motrane.", "The file \"%1\" is far too large to be a Motrane game."},
+    {SolverMessage::FileUnreadable, "Le fichier « %1 » ne peut pas être lu.", "The file \"%1\" cannot be read."},
+    {SolverMessage::FileNotAGame, "Le fichier « %1 » n'est pas une partie Motrane valide (ligne %2, colonne %3).\nLe plateau n'a pas été modifié.", "The file \"%1\" is not a valid Motrane game (line %2, column %3).\nThe board was left as it was."},
+    {SolverMessage::SaveFailed, "La partie n'a pas pu être enregistrée dans « %1 ».\nLe fichier existant n'a pas été modifié.", "The game could not be saved to \"%1\".\nThe existing file was left as it was."},
 };
 
 }  // namespace
 
 std::span<const ControlText> solverWindowTexts() { return kSolverWindow; }
+
+const char* solverMessage(SolverMessage message, Language language)
+{
+    if (language == Language::None)
+        return "";
+    for (const MessageText& row : kMessages) {
+        if (row.message == message)
+            return language == Language::French ? row.french : row.english;
+    }
+    return "";
+}
 
 }  // namespace motrane

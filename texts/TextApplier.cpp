@@ -1,6 +1,8 @@
 #include "texts/TextApplier.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -88,11 +90,14 @@ bool setHint(QObject* control, const QString& text)
 
 bool setColumn0(QObject* control, const QString& text)
 {
-    auto* tree = qobject_cast<QTreeWidget*>(control);
-    if (!tree)
+    if (auto* tree = qobject_cast<QTreeWidget*>(control)) {
+        tree->headerItem()->setText(0, text);
+        return true;
+    }
+    auto* view = qobject_cast<QAbstractItemView*>(control);
+    if (!view || !view->model())
         return false;
-    tree->headerItem()->setText(0, text);
-    return true;
+    return view->model()->setHeaderData(0, Qt::Horizontal, text);
 }
 
 }  // namespace
