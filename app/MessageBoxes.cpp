@@ -22,6 +22,19 @@ bool DialogMessageBoxes::ask(QWidget* parent, const QString& title, const QStrin
     return box.exec() == QMessageBox::Yes;
 }
 
+namespace {
+
+// The chosen file of a file dialog shown as a detailed list, or empty when it is cancelled.
+QString runFileDialog(QFileDialog& dialog)
+{
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setMinimumSize(550, 350);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
+
+}  // namespace
 
 QString DialogMessageBoxes::chooseSaveFile(QWidget* parent, const QString& title, const QString& filter,
                                            const QString& proposedName)
@@ -29,12 +42,16 @@ QString DialogMessageBoxes::chooseSaveFile(QWidget* parent, const QString& title
     QFileDialog dialog(parent, title, QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setViewMode(QFileDialog::Detail);
-    dialog.setMinimumSize(550, 350);
     dialog.selectFile(proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
+    return runFileDialog(dialog);
+}
+
+QString DialogMessageBoxes::chooseOpenFile(QWidget* parent, const QString& title, const QString& filter)
+{
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return runFileDialog(dialog);
 }
 
 }  // namespace motrane

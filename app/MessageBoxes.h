@@ -20,6 +20,8 @@ public:
     // A save-file dialog proposing `proposedName`; the chosen path, or empty when cancelled.
     virtual QString chooseSaveFile(QWidget* parent, const QString& title, const QString& filter,
                                    const QString& proposedName) = 0;
+    // An open-file dialog for an existing file; the chosen path, or empty when cancelled.
+    virtual QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filter) = 0;
 };
 
 // The boxes the program shows to a player.
@@ -29,6 +31,7 @@ public:
     bool ask(QWidget* parent, const QString& title, const QString& text) override;
     QString chooseSaveFile(QWidget* parent, const QString& title, const QString& filter,
                            const QString& proposedName) override;
+    QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filter) override;
 };
 
 }  // namespace motrane

@@ -33,7 +33,7 @@
 #include "texts/InterfaceTexts.h"
 #include "app/MessageBoxes.h"
 #include "texts/NamedControl.h"
-#include "app/Motrane_Soluce.h"
+#include "app/solver/Motrane_Soluce.h"
 #include "app/SkinStyle.h"
 #include "texts/TextApplier.h"
 #include "lexicon/DictionaryLoader.h"

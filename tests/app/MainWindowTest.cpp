@@ -14,7 +14,7 @@
 
 #include "ProgramFolder.h"
 #include "app/MessageBoxes.h"
-#include "app/Motrane_Soluce.h"
+#include "app/solver/Motrane_Soluce.h"
 #include "app/Motrane_main.h"
 #include "online/Motrane_mail.h"
 
@@ -41,6 +41,11 @@ public:
     {
         boxes.push_back({title, proposed, Look::Skinned});
         return saveAs;
+    }
+    QString chooseOpenFile(QWidget*, const QString& title, const QString&) override
+    {
+        boxes.push_back({title, QString(), Look::Skinned});
+        return QString();
     }
     std::vector<Box> boxes;
     bool answer = false;

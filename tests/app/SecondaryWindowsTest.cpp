@@ -18,13 +18,18 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
-#include "app/BoardPicture.h"
-#include "app/DirectionArrow.h"
+#include "app/solver/BoardPicture.h"
+#include "app/solver/BoardView.h"
+#include "app/solver/CandidateList.h"
+#include "app/solver/CandidateModel.h"
+#include "app/solver/PiocheGroup.h"
+#include "app/solver/SearchGroup.h"
+#include "app/solver/DirectionArrow.h"
 #include "texts/InterfaceTexts.h"
-#include "app/Motrane_Soluce.h"
-#include "app/RackTile.h"
+#include "app/solver/Motrane_Soluce.h"
+#include "app/solver/RackTile.h"
 #include "texts/TextApplier.h"
 #include "app/UpDown.h"
 #include "online/Motrane_mail.h"
@@ -81,8 +86,8 @@ QString readBack(QObject* object, ControlText::Kind kind)
     case ControlText::Kind::Hint:
         return widget ? widget->toolTip() : QString();
     case ControlText::Kind::Column0:
-        if (auto* tree = qobject_cast<QTreeWidget*>(object))
-            return tree->headerItem()->text(0);
+        if (auto* view = qobject_cast<QAbstractItemView*>(object))
+            return view->model()->headerData(0, Qt::Horizontal).toString();
         return QString();
     case ControlText::Kind::Caption:
         if (auto* button = qobject_cast<QAbstractButton*>(object))
@@ -292,8 +297,8 @@ void SecondaryWindowsTest::solverControlsAtDesignPlaces()
     auto* widget = window.findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(window.Shape1->size(), QSize(197, 35));
-    QCOMPARE(window.fleche_h->size(), QSize(27, 27));
+    QCOMPARE(window.PanelPlateau->Shape1->size(), QSize(197, 35));
+    QCOMPARE(window.PanelPlateau->fleche_h->size(), QSize(27, 27));
     for (QWidget* enlarged : std::initializer_list<QWidget*>{window.Memo1, window.pioche_memo, window.btn_tirage,
                                                               window.btn_auto, window.lbl_lettres, window.lbl_score})
         QVERIFY2(enlarged->x() >= 827, qPrintable(enlarged->objectName()));
@@ -307,16 +312,16 @@ void SecondaryWindowsTest::rackTilesStartHidden()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (const char* name : {"PS1", "PS2", "PS3", "PS4", "PS5", "PS6", "PS7"})
         QVERIFY2(!window.findChild<QWidget*>(name)->isVisible(), name);
-    QVERIFY(!window.PnlAttente->isVisible());
-    QVERIFY(!window.LblAttente->isVisible());
-    QVERIFY(!window.BtnAttente->isVisible());
-    window.PS3->setTile(" ");
-    QVERIFY(window.PS3->isVisible());
-    QCOMPARE(window.PS3->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    window.PS3->setTile("K");
-    QCOMPARE(window.PS3->palette().color(QPalette::WindowText), QColor(Qt::black));
-    window.PS3->setTile("");
-    QVERIFY(!window.PS3->isVisible());
+    QVERIFY(!window.GroupBox_resultats->PnlAttente->isVisible());
+    QVERIFY(!window.GroupBox_resultats->LblAttente->isVisible());
+    QVERIFY(!window.GroupBox_resultats->BtnAttente->isVisible());
+    window.PanelPlateau->PS3->setTile(" ");
+    QVERIFY(window.PanelPlateau->PS3->isVisible());
+    QCOMPARE(window.PanelPlateau->PS3->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    window.PanelPlateau->PS3->setTile("K");
+    QCOMPARE(window.PanelPlateau->PS3->palette().color(QPalette::WindowText), QColor(Qt::black));
+    window.PanelPlateau->PS3->setTile("");
+    QVERIFY(!window.PanelPlateau->PS3->isVisible());
 }
 
 void SecondaryWindowsTest::editsLimitAndCapitalise_data()
@@ -325,14 +330,15 @@ void SecondaryWindowsTest::editsLimitAndCapitalise_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::newRow("rack") << "Edit_pioche" << "abc defghij" << "ABC DEF";
-    QTest::newRow("word") << "Edit_mot" << "anticonstitutionnellement" << "ANTICONSTITUTIO";
+    QTest::newRow("word from H8 to the edge") << "Edit_mot" << "anticonstitutionnellement" << "ANTICONS";
     QTest::newRow("definition") << "Edit_def" << "zebu" << "ZEBU";
     QTest::newRow("results definition") << "Edit_def2" << "abcdefghijklmnopq" << "ABCDEFGHIJKLMNO";
 }
 
 void SecondaryWindowsTest::editsLimitAndCapitalise()
 {
-    // The rack holds at most 7 characters, the word edits 15; what is typed turns into capitals.
+    // The rack holds at most 7 characters, the definition edits 15, the word edit as many as fit
+    // from the arrow to the board's edge; what is typed turns into capitals.
     QFETCH(QString, name);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
@@ -347,15 +353,15 @@ void SecondaryWindowsTest::candidateListColumns()
 {
     // Six columns; the switch rewrites only the first caption.
     TFormSoluce window;
-    QCOMPARE(window.ListView->columnCount(), 6);
+    QCOMPARE(window.GroupBox_resultats->ListView->model()->columnCount(), 6);
     window.retranslate(Language::English);
     const QStringList expected = {" Word", "X", "Y", "Dir.", "L", "Pts"};
     QStringList captions;
     for (int column = 0; column < 6; ++column)
-        captions << window.ListView->headerItem()->text(column);
+        captions << window.GroupBox_resultats->ListView->model()->headerData(column, Qt::Horizontal).toString();
     QCOMPARE(captions, expected);
-    QCOMPARE(window.ListView->header()->sectionSize(5), 50);
-    QCOMPARE(window.ListView->header()->sectionSize(1), 40);
+    QCOMPARE(window.GroupBox_resultats->ListView->header()->sectionSize(5), 50);
+    QCOMPARE(window.GroupBox_resultats->ListView->header()->sectionSize(1), 40);
 }
 
 void SecondaryWindowsTest::lengthInputsFollowTheirChoice()
@@ -365,22 +371,22 @@ void SecondaryWindowsTest::lengthInputsFollowTheirChoice()
     TFormSoluce window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(!window.edMotsDe->isEnabled());
-    QVERIFY(!window.udMotsDeA2->isEnabled());
-    QCOMPARE(window.edMotsDe->text(), QString("7"));
-    QCOMPARE(window.edMotsDeA1->text(), QString("2"));
-    QTest::mouseClick(window.rbMotsDe, Qt::LeftButton);
-    QVERIFY(window.edMotsDe->isEnabled());
-    QVERIFY(window.udMotsDe->isEnabled());
-    QVERIFY(!window.edMotsDeA1->isEnabled());
-    QTest::mouseClick(window.rbMotsDeA, Qt::LeftButton);
-    QVERIFY(!window.edMotsDe->isEnabled());
-    QVERIFY(window.edMotsDeA1->isEnabled());
-    QVERIFY(window.udMotsDeA2->isEnabled());
-    window.udMotsDeA2->setPosition(11);
-    QCOMPARE(window.edMotsDeA2->text(), QString("11"));
-    window.udMotsDeA2->setPosition(40);
-    QCOMPARE(window.edMotsDeA2->text(), QString("15"));
+    QVERIFY(!window.GroupBox_Recherche->edMotsDe->isEnabled());
+    QVERIFY(!window.GroupBox_Recherche->udMotsDeA2->isEnabled());
+    QCOMPARE(window.GroupBox_Recherche->edMotsDe->text(), QString("7"));
+    QCOMPARE(window.GroupBox_Recherche->edMotsDeA1->text(), QString("2"));
+    QTest::mouseClick(window.GroupBox_Recherche->rbMotsDe, Qt::LeftButton);
+    QVERIFY(window.GroupBox_Recherche->edMotsDe->isEnabled());
+    QVERIFY(window.GroupBox_Recherche->udMotsDe->isEnabled());
+    QVERIFY(!window.GroupBox_Recherche->edMotsDeA1->isEnabled());
+    QTest::mouseClick(window.GroupBox_Recherche->rbMotsDeA, Qt::LeftButton);
+    QVERIFY(!window.GroupBox_Recherche->edMotsDe->isEnabled());
+    QVERIFY(window.GroupBox_Recherche->edMotsDeA1->isEnabled());
+    QVERIFY(window.GroupBox_Recherche->udMotsDeA2->isEnabled());
+    window.GroupBox_Recherche->udMotsDeA2->setPosition(11);
+    QCOMPARE(window.GroupBox_Recherche->edMotsDeA2->text(), QString("11"));
+    window.GroupBox_Recherche->udMotsDeA2->setPosition(40);
+    QCOMPARE(window.GroupBox_Recherche->edMotsDeA2->text(), QString("15"));
 }
 
 void SecondaryWindowsTest::wordListsAreTheWindows()
@@ -508,35 +514,35 @@ void SecondaryWindowsTest::emptyingTheBoard()
     window.PartieSauvee = false;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.Edit_pioche->setText("ABC");
-    window.Edit_mot->setText("ZO");
-    window.Edit_def->setText("ZOO");
-    window.Edit_def2->setText("ZOO");
-    window.PS1->setTile("A");
-    new QTreeWidgetItem(window.ListView, {"ZOO", "H", "8", "H", "3", "12"});
+    window.GroupBox_pioche->Edit_pioche->setText("ABC");
+    window.GroupBox_pioche->Edit_mot->setText("ZO");
+    window.GroupBox_pioche->Edit_def->setText("ZOO");
+    window.GroupBox_resultats->Edit_def2->setText("ZOO");
+    window.PanelPlateau->PS1->setTile("A");
+    window.GroupBox_resultats->model->setRows({motrane::Candidate{"ZOO", 8, 8, 'H', 3, 12}});
     window.horizontal = false;
     window.courX = 3;
-    QVERIFY(countPixels(window.fond->grab().toImage(), tileRect(9, 8), qRgb(255, 0, 0)) > 10);
+    QVERIFY(countPixels(window.PanelPlateau->fond->grab().toImage(), tileRect(9, 8), qRgb(255, 0, 0)) > 10);
 
     QTest::mouseClick(window.Btn_vider, Qt::LeftButton);
 
-    QVERIFY(window.Edit_pioche->text().isEmpty());
-    QVERIFY(window.Edit_mot->text().isEmpty());
-    QVERIFY(window.Edit_def->text().isEmpty());
-    QVERIFY(window.Edit_def2->text().isEmpty());
-    QVERIFY(!window.PS1->isVisible());
-    QCOMPARE(window.ListView->topLevelItemCount(), 0);
+    QVERIFY(window.GroupBox_pioche->Edit_pioche->text().isEmpty());
+    QVERIFY(window.GroupBox_pioche->Edit_mot->text().isEmpty());
+    QVERIFY(window.GroupBox_pioche->Edit_def->text().isEmpty());
+    QVERIFY(window.GroupBox_resultats->Edit_def2->text().isEmpty());
+    QVERIFY(!window.PanelPlateau->PS1->isVisible());
+    QCOMPARE(window.GroupBox_resultats->rowCount(), 0);
     QCOMPARE(window.plateau.plateau(9, 8), std::string("."));
     QCOMPARE(window.plateau.plateau(8, 8), std::string("3"));
     QVERIFY(window.PartieSauvee);
-    const QImage image = window.fond->grab().toImage();
+    const QImage image = window.PanelPlateau->fond->grab().toImage();
     QCOMPARE(countPixels(image, tileRect(9, 8), qRgb(255, 0, 0)), 0);
     QVERIFY(window.horizontal);
     QCOMPARE(window.courX, 8);
-    QVERIFY(window.fleche_h->isVisible());
-    QVERIFY(!window.fleche_v->isVisible());
+    QVERIFY(window.PanelPlateau->fleche_h->isVisible());
+    QVERIFY(!window.PanelPlateau->fleche_v->isVisible());
     const int h8 = BoardPicture::squareOrigin(8);
-    QCOMPARE(window.fleche_h->pos(), window.fond->pos() + QPoint(h8, h8));
+    QCOMPARE(window.PanelPlateau->fleche_h->pos(), window.PanelPlateau->fond->pos() + QPoint(h8, h8));
 }
 
 void SecondaryWindowsTest::closingHidesTheSolver()
@@ -545,12 +551,12 @@ void SecondaryWindowsTest::closingHidesTheSolver()
     QPointer<TFormSoluce> window = new TFormSoluce;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->Edit_pioche->setText("QUIZ");
+    window->GroupBox_pioche->Edit_pioche->setText("QUIZ");
     QVERIFY(window->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window);
     QVERIFY(!window->isVisible());
-    QCOMPARE(window->Edit_pioche->text(), QString("QUIZ"));
+    QCOMPARE(window->GroupBox_pioche->Edit_pioche->text(), QString("QUIZ"));
     window->show();
     QVERIFY(window->isVisible());
     delete window;

@@ -1,12 +1,15 @@
-#include "app/BoardPicture.h"
+#include "app/solver/BoardPicture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 namespace motrane {
 
@@ -51,6 +54,16 @@ const Premium* premiumOf(const std::string& cell)
 bool holdsTile(const std::string& cell)
 {
     return cell.size() == 2 && cell[0] >= 'A' && cell[0] <= 'Z';
+}
+
+// The squares whose tiles cover pixel p on one axis, the one drawn last first.
+std::array<int, 2> tilesCovering(int p)
+{
+    if (p < BoardPicture::kMargin)
+        return {0, 0};
+    const int main = (p - BoardPicture::kMargin) / BoardPicture::kPitch + 1;
+    const int before = p == BoardPicture::squareOrigin(main) ? main - 1 : 0;
+    return {main <= kSquares ? main : 0, before};
 }
 
 QRect squareInside(int x, int y)
@@ -193,10 +206,48 @@ void BoardPicture::paintEvent(QPaintEvent*)
     }
 }
 
+std::optional<QPoint> BoardPicture::tileAt(QPoint pixel) const
+{
+    for (int y : tilesCovering(pixel.y())) {
+        for (int x : tilesCovering(pixel.x())) {
+            if (x != 0 && y != 0 && holdsTile(cell(x, y)))
+                return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+QString BoardPicture::toolTipAt(QPoint pixel) const
+{
+    if (const auto square = tileAt(pixel); square && hints_)
+        return hints_(square->x(), square->y());
+    return toolTip();
+}
+
+bool BoardPicture::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString hint = toolTipAt(help->pos());
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void BoardPicture::mousePressEvent(QMouseEvent* event)
 {
-    const int x = squareAt(static_cast<int>(std::floor(event->position().x())));
-    const int y = squareAt(static_cast<int>(std::floor(event->position().y())));
+    const QPoint pixel(static_cast<int>(std::floor(event->position().x())),
+                       static_cast<int>(std::floor(event->position().y())));
+    if (const auto square = tileAt(pixel)) {
+        emit tilePressed(square->x(), square->y(), event->button());
+        return;
+    }
+    const int x = squareAt(pixel.x());
+    const int y = squareAt(pixel.y());
     if (x == 0 || y == 0)
         return;
     emit squareClicked(x, y, event->button());

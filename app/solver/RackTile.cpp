@@ -1,4 +1,4 @@
-#include "app/RackTile.h"
+#include "app/solver/RackTile.h"
 
 namespace motrane {
 
@@ -25,10 +25,16 @@ RackTile::RackTile(QWidget* parent)
 void RackTile::setTile(const QString& tile)
 {
     setText(tile);
+    blank_ = tile == QLatin1String(" ");
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, tile == QLatin1String(" ") ? QColor(255, 0, 0) : QColor(Qt::black));
+    colours.setColor(QPalette::WindowText, blank_ ? QColor(255, 0, 0) : QColor(Qt::black));
     setPalette(colours);
     setVisible(!tile.isEmpty());
+}
+
+void RackTile::showLetter(const QString& letter)
+{
+    setText(letter);
 }
 
 }  // namespace motrane

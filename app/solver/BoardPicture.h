@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <QWidget>
@@ -15,6 +16,7 @@ class BoardPicture : public QWidget {
 
 public:
     using CellSource = std::function<std::string(int x, int y)>;
+    using HintSource = std::function<QString(int x, int y)>;
 
     static constexpr int kSide = 423;
     static constexpr int kMargin = 16;
@@ -31,14 +33,25 @@ public:
     // The cells to show; the picture repaints from them at once and on every refresh().
     void setCells(CellSource cells);
     void refresh() { update(); }
+    // The hint of the tile on a square; the picture's own hint shows elsewhere.
+    void setTileHints(HintSource hints) { hints_ = std::move(hints); }
+
+    // The square whose tile shows at picture pixel `pixel`, if a tile shows there. Tiles overlap by
+    // one pixel; the one drawn last, further right or lower, is the one seen.
+    std::optional<QPoint> tileAt(QPoint pixel) const;
+    // The hint shown for the mouse at `pixel`.
+    QString toolTipAt(QPoint pixel) const;
 
     QSize sizeHint() const override { return {kSide, kSide}; }
 
 signals:
-    // A mouse press on square (x, y): x the column, y the row, both 1..15.
+    // A mouse press on square (x, y) where no tile shows: x the column, y the row, both 1..15.
     void squareClicked(int x, int y, Qt::MouseButton button);
+    // A mouse press on the tile of square (x, y).
+    void tilePressed(int x, int y, Qt::MouseButton button);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -46,6 +59,7 @@ private:
     std::string cell(int x, int y) const;
 
     CellSource cells_;
+    HintSource hints_;
 };
 
 }  // namespace motrane

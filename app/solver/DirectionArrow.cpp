@@ -1,4 +1,4 @@
-#include "app/DirectionArrow.h"
+#include "app/solver/DirectionArrow.h"
 
 #include <QMouseEvent>
 #include <QPainter>

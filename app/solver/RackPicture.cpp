@@ -1,4 +1,4 @@
-#include "app/RackPicture.h"
+#include "app/solver/RackPicture.h"
 
 #include <QLinearGradient>
 #include <QPainter>
