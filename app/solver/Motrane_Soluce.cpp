@@ -24,6 +24,8 @@
 #include "app/solver/SearchGroup.h"
 #include "app/solver/SearchRunner.h"
 #include "app/solver/TileHints.h"
+#include "lexicon/AtomicFile.h"
+#include "lexicon/FileReader.h"
 #include "solver/BoardWords.h"
 #include "solver/Rack.h"
 #include "solver/SavedGame.h"
@@ -61,6 +63,22 @@ QFont fixedPitch(int pointSize)
 }
 
 bool onBoard(int x, int y) { return x >= 1 && x <= kSize && y >= 1 && y <= kSize; }
+
+SolverMessage readFailureMessage(motrane::ReadFailure failure)
+{
+    switch (failure) {
+    case motrane::ReadFailure::Missing:
+        return SolverMessage::FileMissing;
+    case motrane::ReadFailure::NotRegularFile:
+        return SolverMessage::FileNotRegular;
+    case motrane::ReadFailure::TooLarge:
+        return SolverMessage::FileTooLarge;
+    case motrane::ReadFailure::None:
+    case motrane::ReadFailure::Unreadable:
+        break;
+    }
+    return SolverMessage::FileUnreadable;
+}
 
 }  // namespace
 
@@ -706,7 +724,7 @@ bool TFormSoluce::saveGame(const QString& file)
     showMemo(text);
     const std::filesystem::path target = motrane::SavedGame::withExtension(file.toStdString());
     std::string error;
-    if (!motrane::SavedGame::save(target, plateau, error)) {
+    if (!motrane::writeFileAtomically(target, text, error)) {
         inform(message(SolverMessage::SaveFailed).arg(QString::fromStdString(target.string())));
         return false;
     }
@@ -724,12 +742,15 @@ void TFormSoluce::btn_openClick()
 
 bool TFormSoluce::loadGame(const QString& file)
 {
+    const motrane::FileContents contents = motrane::readFileCarefully(file.toStdString(), motrane::kSavedGameByteLimit);
+    if (!contents.ok()) {
+        inform(message(readFailureMessage(contents.failure)).arg(file));
+        return false;
+    }
     motrane::SavedGameError fault;
-    const auto loaded = motrane::SavedGame::load(file.toStdString(), fault);
+    const auto loaded = motrane::SavedGame::read(contents.bytes, fault);
     if (!loaded) {
-        const QString text = fault.line > 0 ? message(SolverMessage::FileNotAGame).arg(file).arg(fault.line).arg(fault.column)
-                                            : message(SolverMessage::FileUnreadable).arg(file);
-        inform(text);
+        inform(message(SolverMessage::FileNotAGame).arg(file).arg(fault.line).arg(fault.column));
         return false;
     }
     Btn_viderClick();

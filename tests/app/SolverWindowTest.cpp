@@ -4,6 +4,7 @@
 #include "lexicon/WordLists.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <semaphore>
@@ -1186,8 +1187,11 @@ void SolverWindowTest::refusedFileKeepsTheBoard_data()
     QTest::newRow("bad square") << "bad square" << "ligne 3, colonne 5";
     QTest::newRow("short file") << "short" << "ligne 10, colonne 1";
     QTest::newRow("short line") << "short line" << "ligne 4, colonne 20";
-    QTest::newRow("missing file") << "missing" << "nothing.mtp";
-    QTest::newRow("a folder") << "folder" << "folder.mtp";
+    QTest::newRow("missing file") << "missing" << "nothing.mtp » n'existe pas";
+    QTest::newRow("a folder") << "folder" << "folder.mtp » n'est pas un fichier de partie";
+    QTest::newRow("a device") << "device" << "/dev/zero » n'est pas un fichier de partie";
+    QTest::newRow("a pipe with no writer") << "pipe" << "pipe.mtp » n'est pas un fichier de partie";
+    QTest::newRow("a huge file") << "huge" << "huge.mtp » est bien trop grand";
     QTest::newRow("binary bytes") << "binary" << "ligne 1, colonne 1";
 }
 
@@ -1200,19 +1204,27 @@ void SolverWindowTest::refusedFileKeepsTheBoard()
     Solver s;
     QTemporaryDir dir;
     QString file;
-    if (kind == "bad square")
+    if (kind == "bad square") {
         file = testData("solver-cli/boards/bad-square.mtp");
-    else if (kind == "short")
+    } else if (kind == "short") {
         file = testData("solver-cli/boards/short.mtp");
-    else if (kind == "short line")
+    } else if (kind == "short line") {
         file = writeFile(dir, "line.mtp", boardText({{4, ". . . . . . . . . ."}}));
-    else if (kind == "missing")
+    } else if (kind == "missing") {
         file = dir.filePath("nothing.mtp");
-    else if (kind == "folder") {
+    } else if (kind == "folder") {
         QDir(dir.path()).mkdir("folder.mtp");
         file = dir.filePath("folder.mtp");
-    } else
+    } else if (kind == "device") {
+        file = "/dev/zero";
+    } else if (kind == "pipe") {
+        file = dir.filePath("pipe.mtp");
+        QCOMPARE(::mkfifo(file.toLocal8Bit().constData(), 0600), 0);
+    } else if (kind == "huge") {
+        file = writeFile(dir, "huge.mtp", boardText({}).repeated(1000));
+    } else {
         file = writeFile(dir, "binary.mtp", (QByteArray(30, '\x01') + "\r\n").repeated(15));
+    }
     s.lay("QUIZ", 5, 5, true);
     const motrane::Board before = s.window.plateau;
     const QString remaining = s.remaining();
