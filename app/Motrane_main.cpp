@@ -596,16 +596,7 @@ void TfMain::closeEvent(QCloseEvent* event)
 
 bool TfMain::FormCloseQuery()
 {
-    if (!FormSoluce || !FormSoluce->isVisible() || FormSoluce->PartieSauvee)
-        return true;
-    const bool save = services_.messages->ask(
-        FormSoluce, text("Partie non sauvegardée", "Game not saved"),
-        text("Voulez-vous sauvegarder la partie en cours?", "Do you want to save the current game?"));
-    if (save)
-        FormSoluce->btn_saveClick();
-    else
-        FormSoluce->PartieSauvee = true;
-    return FormSoluce->PartieSauvee;
+    return !FormSoluce || !FormSoluce->isVisible() || FormSoluce->FormCloseQuery();
 }
 
 void TfMain::FormClose()

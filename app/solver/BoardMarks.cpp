@@ -71,10 +71,13 @@ void BoardMarks::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     for (std::size_t i = 0; i < outlines_.size(); ++i) {
-        // The main word's frame is the heavier one.
-        const qreal width = i == 0 ? 3.0 : 2.0;
+        // The main word's frame is the heavier one, on the tiles' edge; a cross word's frame lies
+        // just inside, so that the two stay apart where they meet.
+        const bool main = i == 0;
+        const qreal width = main ? 3.0 : 2.0;
+        const qreal inset = main ? width / 2 : width / 2 + 2;
         painter.setPen(QPen(accentColour(), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        const QRectF area = QRectF(wordArea(outlines_[i])).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+        const QRectF area = QRectF(wordArea(outlines_[i])).adjusted(inset, inset, -inset, -inset);
         painter.drawRoundedRect(area, 3, 3);
     }
 }

@@ -49,8 +49,10 @@ CandidateList::CandidateList(QWidget* parent)
     ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Grid lines between the cells; a styled item paints its selection only when told how.
     ListView->setStyleSheet(QStringLiteral(
-        "QTreeView::item { border-right: 1px solid #d6d6d6; border-bottom: 1px solid #e2e2e2; }"));
+        "QTreeView::item { border-right: 1px solid #d6d6d6; border-bottom: 1px solid #e2e2e2; }"
+        "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     // The selected row stays visible when the list loses the focus.
     QPalette keepSelection = ListView->palette();
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})

@@ -7,9 +7,24 @@ namespace motrane {
 
 namespace {
 
+// One cell of a row, the same text as Candidate::texts() gives, made alone: sorting asks for
+// cells many times.
 QString cellText(const Candidate& row, int column)
 {
-    return QString::fromStdString(row.texts()[static_cast<std::size_t>(column)]);
+    switch (column) {
+    case 0:
+        return QString::fromLatin1(row.word.data(), static_cast<qsizetype>(row.word.size()));
+    case 1:
+        return QString(QChar('A' + row.y - 1));
+    case 2:
+        return QString::number(row.x);
+    case 3:
+        return QString(QChar(row.direction));
+    case 4:
+        return QString::number(row.length);
+    default:
+        return QString::number(row.points);
+    }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +19,7 @@
 #include "app/solver/BoardMarks.h"
 #include "app/solver/BoardView.h"
 #include "app/solver/CandidateList.h"
+#include "app/solver/OwnFont.h"
 #include "app/solver/PiocheGroup.h"
 #include "app/solver/SearchGroup.h"
 #include "app/solver/SearchRunner.h"
@@ -53,13 +53,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry
     auto* button = makeControl<QPushButton>(parent, name, geometry);
     button->setAutoDefault(false);
     return button;
-}
-
-QFont fixedPitch(int pointSize)
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(pointSize);
-    return font;
 }
 
 bool onBoard(int x, int y) { return x >= 1 && x <= kSize && y >= 1 && y <= kSize; }
@@ -168,17 +161,18 @@ void TFormSoluce::buildStatusArea()
 void TFormSoluce::buildWideArea()
 {
     Memo1 = makeControl<QPlainTextEdit>(this, "Memo1", {827, 7, 260, 262});
-    Memo1->setFont(fixedPitch(9));
+    motrane::setOwnFont(Memo1, motrane::fixedPitchFont(9));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setReadOnly(true);
     lbl_lettres = makeControl<QLabel>(this, "lbl_lettres", {835, 280, 60, 16});
-    pioche_memo = makeControl<QPlainTextEdit>(this, "pioche_memo", {835, 298, 56, 290});
-    pioche_memo->setFont(fixedPitch(9));
+    pioche_memo = makeControl<QPlainTextEdit>(this, "pioche_memo", {835, 298, 56, 280});
+    motrane::setOwnFont(pioche_memo, motrane::fixedPitchFont(9));
     pioche_memo->setReadOnly(true);
     btn_tirage = makeButton(this, "btn_tirage", {900, 298, 150, kButtonHeight});
     btn_auto = makeButton(this, "btn_auto", {900, 330, 150, kButtonHeight});
-    lbl_score = makeControl<QLabel>(this, "lbl_score", {835, 600, 200, 16});
+    // Above the progress bar, which runs under the whole width.
+    lbl_score = makeControl<QLabel>(this, "lbl_score", {835, 586, 200, 16});
     lbl_score->setText(QString::fromUtf8(motrane::solverMessage(SolverMessage::Score, language_)).trimmed());
     ListBoxPioche = makeControl<QListWidget>(this, "ListBoxPioche", {1060, 298, 30, 100});
     ListBoxPioche->hide();
@@ -776,6 +770,8 @@ void TFormSoluce::showMemo(const std::string& text)
 
 bool TFormSoluce::FormCloseQuery()
 {
+    // Nothing may change the board while the question is asked: a running game or search ends.
+    stopAll();
     if (PartieSauvee)
         return true;
     if (messages_->ask(this, message(SolverMessage::UnsavedTitle), message(SolverMessage::UnsavedQuestion))) {
@@ -821,7 +817,6 @@ void TFormSoluce::showEvent(QShowEvent* event)
 
 void TFormSoluce::closeEvent(QCloseEvent* event)
 {
-    stopAll();
     if (!FormCloseQuery()) {
         event->ignore();
         return;

@@ -1,12 +1,12 @@
 #include "app/solver/PiocheGroup.h"
 
 #include <QAction>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "app/solver/OwnFont.h"
 #include "app/solver/TileTextValidator.h"
 #include "online/SearchIcon.h"
 #include "texts/NamedControl.h"
@@ -40,9 +40,7 @@ PiocheGroup::PiocheGroup(QWidget* parent)
     Lbl_pioche = makeLabel(this, "Lbl_pioche", 22);
     // A rack: seven tiles, a space for each of at most two blanks, a full stop for a tile worth nothing.
     Edit_pioche = makeEdit(this, "Edit_pioche", 22, 7, {2, true});
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSize(11);
-    Edit_pioche->setFont(fixed);
+    setOwnFont(Edit_pioche, fixedPitchFont(11));
     Lbl_mot = makeLabel(this, "Lbl_mot", 56);
     Edit_mot = makeEdit(this, "Edit_mot", 56, 15, {});
     Lbl_def = makeLabel(this, "Lbl_def", 88);

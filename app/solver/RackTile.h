@@ -18,7 +18,12 @@ public:
     // True when the tile stands for a blank.
     bool isBlank() const { return blank_; }
 
+    static const QColor kFace;
+    static const QColor kBlankInk;
+
 private:
+    void paintInk();
+
     bool blank_ = false;
 };
 

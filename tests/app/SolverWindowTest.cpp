@@ -769,7 +769,7 @@ void SolverWindowTest::previewOutlinesTheMainWordAndEveryCrossWord()
     // The frame's top edge runs along the top of B2 to B4, under nothing else.
     const QPoint top = s.squarePosition(3, 2) + QPoint(13, 1);
     QCOMPARE(QColor(marks.pixel(top)), accent);
-    const QPoint below = s.squarePosition(3, 3) + QPoint(1, 20);  // left edge of the ET frame, on C3
+    const QPoint below = s.squarePosition(3, 3) + QPoint(3, 20);  // left edge of the ET frame, on C3
     QCOMPARE(QColor(marks.pixel(below)), accent);
     // Nothing previewed, nothing framed.
     s.pressSquare(10, 10);

@@ -1,0 +1,68 @@
+// Shows the board solver window in a given state, for screenshots: a saved game on the board,
+// a rack searched, one row of the list previewed. It never runs as part of Motrane itself.
+//   solver-shot --board FILE.mtp --rack TEXT [--list ODS|SOW|TWL] [--row N] [--skin NAME] [--wide]
+// The word lists and skins are read from the folder the program lies in, as Motrane reads them.
+#include "lexicon/WordLists.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTimer>
+#include <QTreeView>
+
+#include <cstdio>
+
+#include "app/MessageBoxes.h"
+#include "app/SkinStyle.h"
+#include "app/solver/CandidateList.h"
+#include "app/solver/Motrane_Soluce.h"
+#include "app/solver/PiocheGroup.h"
+#include "app/solver/SearchGroup.h"
+#include "app/solver/SearchRunner.h"
+#include "lexicon/DictionaryLoader.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Motrane 6"));
+    QCommandLineParser parser;
+    parser.addOption({"board", "saved game to show", "file"});
+    parser.addOption({"rack", "rack to search", "text"});
+    parser.addOption({"list", "ODS, SOW or TWL (ODS: French interface)", "list", "ODS"});
+    parser.addOption({"row", "the row to preview, from 0", "n", "0"});
+    parser.addOption({"skin", "skin to apply", "name", "Cooller"});
+    parser.addOption({"wide", "widen the window to its draw bag and automatic play"});
+    parser.process(app);
+
+    const QString folder = QApplication::applicationDirPath();
+    const QString list = parser.value("list");
+    motrane::SkinStyle(QDir(folder).filePath("Skins")).apply(parser.value("skin"));
+    motrane::DialogMessageBoxes messages;
+    TFormSoluce window;
+    window.setMessageBoxes(&messages);
+    window.retranslate(list == "ODS" ? motrane::Language::French : motrane::Language::English);
+    if (motrane::loadDictionary(folder.toStdString(), list.toStdString(), window.wordLists()) !=
+        motrane::LoadStatus::Complete) {
+        std::fprintf(stderr, "solver-shot: cannot read the %s word list under %s\n", qPrintable(list), qPrintable(folder));
+        return 2;
+    }
+    window.show();
+    if (parser.isSet("wide"))
+        window.resize(TFormSoluce::kWideWidth, TFormSoluce::kHeight);
+    if (parser.isSet("board") && !window.loadGame(parser.value("board")))
+        return 2;
+    window.GroupBox_pioche->setRack(parser.value("rack"));
+    const int row = parser.value("row").toInt();
+    QObject::connect(&window.searchRunner(), &motrane::SearchRunner::finished, &window, [&window, row] {
+        // After the window has shown the list: select the row asked for.
+        QTimer::singleShot(0, &window, [&window, row] {
+            QTreeView* view = window.GroupBox_resultats->ListView;
+            if (row < view->model()->rowCount()) {
+                view->setCurrentIndex(view->model()->index(row, 0));
+                view->scrollTo(view->currentIndex());
+            }
+        });
+    });
+    window.Btn_chercherClick();
+    return app.exec();
+}
