@@ -13,44 +13,12 @@
 #include <memory>
 
 #include "ProgramFolder.h"
-#include "app/MessageBoxes.h"
+#include "RecordingMessageBoxes.h"
 #include "app/solver/Motrane_Soluce.h"
 #include "app/Motrane_main.h"
 #include "online/Motrane_mail.h"
 
 namespace {
-
-// Records every box and answers questions as told.
-class RecordingMessageBoxes : public motrane::MessageBoxes {
-public:
-    struct Box {
-        QString title;
-        QString text;
-        Look look;
-    };
-    void inform(QWidget*, const QString& title, const QString& text, Look look) override
-    {
-        boxes.push_back({title, text, look});
-    }
-    bool ask(QWidget*, const QString& title, const QString& text) override
-    {
-        boxes.push_back({title, text, Look::Skinned});
-        return answer;
-    }
-    QString chooseSaveFile(QWidget*, const QString& title, const QString&, const QString& proposed) override
-    {
-        boxes.push_back({title, proposed, Look::Skinned});
-        return saveAs;
-    }
-    QString chooseOpenFile(QWidget*, const QString& title, const QString&) override
-    {
-        boxes.push_back({title, QString(), Look::Skinned});
-        return QString();
-    }
-    std::vector<Box> boxes;
-    bool answer = false;
-    QString saveAs;  // empty: the dialog is cancelled
-};
 
 QByteArray configText(const char* langue, const char* dicoref, const char* extra = "")
 {

@@ -125,6 +125,14 @@ struct Solver {
         QTest::mouseClick(search().Btn_chercher, Qt::LeftButton);
         QTRY_VERIFY(!window.searchRunner().searching());
     }
+    // The position of the worked example: one T on C3, the words ET, JEU and TE; `rack` searched.
+    void searchBesideTheT(const QString& rack)
+    {
+        useWords({"ET", "JEU", "TE"});
+        QVERIFY(window.loadGame(testData("solver-cli/boards/t-on-c3.mtp")));
+        setRack(rack);
+        searchAndWait();
+    }
 
     // The board's cells along a line, as the grid holds them.
     std::string cells(int x, int y, bool across, int count) const
@@ -708,10 +716,7 @@ void SolverWindowTest::previewMovesTheRackTilesWithTheirHints()
     // each with the value it takes there; the arrows hide, the word goes to the definition field.
     // A 1-point tile on a double-letter square reads "Valeur: 1 x 2 = 2 Pts".
     Solver s;
-    s.useWords({"ET", "JEU", "TE"});
-    QVERIFY(s.window.loadGame(testData("solver-cli/boards/t-on-c3.mtp")));
-    s.setRack("UJE");
-    s.searchAndWait();
+    s.searchBesideTheT("UJE");
     s.selectRow("JEU\tB\t2\tH\t3\t22");
     QCOMPARE(s.board().PS2->pos(), s.squarePosition(2, 2));  // J
     QCOMPARE(s.board().PS3->pos(), s.squarePosition(3, 2));  // E
@@ -756,10 +761,7 @@ void SolverWindowTest::previewOutlinesTheMainWordAndEveryCrossWord()
 {
     // The preview frames the main word and each cross word it makes, in the accent colour.
     Solver s;
-    s.useWords({"ET", "JEU", "TE"});
-    QVERIFY(s.window.loadGame(testData("solver-cli/boards/t-on-c3.mtp")));
-    s.setRack("JEU");
-    s.searchAndWait();
+    s.searchBesideTheT("JEU");
     s.selectRow("JEU\tB\t2\tH\t3\t22");
     const std::vector<BoardWord> expected{{"JEU", 2, 2, 'H'}, {"ET", 3, 2, 'V'}};
     QCOMPARE(s.board().marks->outlines(), expected);
@@ -781,10 +783,7 @@ void SolverWindowTest::playingTheSelectedRowLaysItsTiles()
     // "Placer le mot choisi" (or a double click) lays the previewed tiles, takes their letters out
     // of the remaining letters, leaves the other tiles on the rack from the left, and empties the list.
     Solver s;
-    s.useWords({"ET", "JEU", "TE"});
-    QVERIFY(s.window.loadGame(testData("solver-cli/boards/t-on-c3.mtp")));
-    s.setRack("XJEUA");
-    s.searchAndWait();
+    s.searchBesideTheT("XJEUA");
     s.selectRow("JEU\tB\t2\tH\t3\t22");
     const int before = static_cast<int>(s.window.restantes().letters().size());
     QTest::mouseClick(s.window.Btn_mot_choisi, Qt::LeftButton);
