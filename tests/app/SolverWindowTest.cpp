@@ -125,6 +125,15 @@ struct Solver {
         QTest::mouseClick(search().Btn_chercher, Qt::LeftButton);
         QTRY_VERIFY(!window.searchRunner().searching());
     }
+    // A T on C3 and a U on O3, the words ET, TE, EUX and JEU, the rack JEUX searched: EUX and JEU
+    // both score 22 there.
+    void searchEuxAndJeu()
+    {
+        useWords({"ET", "TE", "EUX", "JEU"});
+        QVERIFY(window.loadGame(testData("solver-window/boards/t-and-u.mtp")));
+        setRack("JEUX");
+        searchAndWait();
+    }
     // The position of the worked example: one T on C3, the words ET, JEU and TE; `rack` searched.
     void searchBesideTheT(const QString& rack)
     {
@@ -645,10 +654,7 @@ void SolverWindowTest::searchSortsByPointsThenWordsAndCaptionsShowTheSort()
     // After a search the rows run highest points first, equal points A to Z (EUX before JEU at
     // 22), the first row is selected and "Pts" shows "^  Pts"; the status bar sums it up.
     Solver s;
-    s.useWords({"ET", "TE", "EUX", "JEU"});
-    QVERIFY(s.window.loadGame(testData("solver-window/boards/t-and-u.mtp")));
-    s.setRack("JEUX");
-    s.searchAndWait();
+    s.searchEuxAndJeu();
     const QStringList rows = s.rows();
     QCOMPARE(rows.mid(0, 5), (QStringList{"JEU\tO\t1\tH\t3\t30", "EUX\tD\t3\tH\t3\t26", "EUX\tC\t4\tV\t3\t26",
                                           "EUX\tO\t2\tH\t3\t22", "JEU\tB\t2\tH\t3\t22"}));
@@ -668,10 +674,7 @@ void SolverWindowTest::columnClicksSortAndTurnTheOrder()
     // ("v  Pts"), a third highest first again, ties keeping their order; "Mot" sorts A to Z then
     // Z to A; "Y" sorts numbers, largest first; a new search sorts by points again.
     Solver s;
-    s.useWords({"ET", "TE", "EUX", "JEU"});
-    QVERIFY(s.window.loadGame(testData("solver-window/boards/t-and-u.mtp")));
-    s.setRack("JEUX");
-    s.searchAndWait();
+    s.searchEuxAndJeu();
     const QStringList sorted = s.rows();
     s.clickColumn(5);
     QCOMPARE(s.rows(), sorted);
