@@ -37,6 +37,8 @@ public:
     void cancel();
     // A search was started and its result has not come back or been discarded.
     bool searching() const { return awaited_.has_value(); }
+    // The search thread has not reported its end yet (its result may be one that is dropped).
+    bool threadRunning() const { return workerTicket_.has_value(); }
 
     // For tests: `observer` runs on the search thread at each pause of the search, which pauses
     // every `interval` of work.

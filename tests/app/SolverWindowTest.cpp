@@ -269,6 +269,7 @@ private slots:
     void noResultLandsAfterTheRackOrBoardChanged();
     void automaticGamePlaysToItsEndAndAddsTheRowsPlayed();
     void automaticGameWithNoMoveEnds();
+    void stoppingAutomaticPlayEndsTheGame_data();
     void stoppingAutomaticPlayEndsTheGame();
     void refusedBoardWordsAreUnderlined();
     void loadingLaysTheSavedBoard();
@@ -1018,7 +1019,7 @@ void SolverWindowTest::noResultLandsAfterTheRackOrBoardChanged()
     QCOMPARE(s.search().Btn_chercher->text(), QString("Chercher"));
     QVERIFY(!s.results().PnlAttente->isVisible());
     release.release();
-    QTest::qWait(200);
+    QTRY_VERIFY(!s.window.searchRunner().threadRunning());
     QCOMPARE(s.results().rowCount(), 0);
     QVERIFY(s.window.StatusPanel1->text().isEmpty());
     s.window.searchRunner().setPauseObserver({}, std::chrono::milliseconds(20));
@@ -1086,38 +1087,59 @@ void SolverWindowTest::automaticGameWithNoMoveEnds()
     QCOMPARE(s.window.btn_auto->text(), QString("Jouer tout seul"));
 }
 
+void SolverWindowTest::stoppingAutomaticPlayEndsTheGame_data()
+{
+    QTest::addColumn<bool>("waitingPanel");
+    QTest::newRow("Arrêter de jouer") << false;
+    QTest::newRow("the waiting panel's Arrêter") << true;
+}
+
 void SolverWindowTest::stoppingAutomaticPlayEndsTheGame()
 {
     // "Arrêter de jouer" during a turn: that turn still plays its best row and counts it, then
-    // the game stops, without "fini"; starting again empties the board and refills the bag.
+    // the game stops, without "fini"; starting again empties the board and refills the bag. The
+    // waiting panel's button does the same: it never starts a second search inside the turn.
+    QFETCH(bool, waitingPanel);
     Solver s;
     s.useWordList(testData("solver-small"), "ODS");
+    // The search pauses after each line of the board; the second turn's search is held once it
+    // has looked at every row and one column, then stopped.
+    constexpr int kHeldPause = 15;
     std::binary_semaphore release(0);
     std::atomic<int> pauses = 0;
     s.window.searchRunner().setPauseObserver(
         [&](double) {
-            if (pauses.fetch_add(1) == 0)
+            if (pauses.fetch_add(1) == kHeldPause)
                 release.acquire();
         },
         std::chrono::milliseconds(0));
     s.window.drawBag() = motrane::DrawBag(5);
     QTest::mouseClick(s.window.btn_auto, Qt::LeftButton);
-    // The opening move makes no pause; the second turn's search is held at its first pause.
-    QTRY_VERIFY(pauses.load() > 0);
-    QTest::mouseClick(s.window.btn_auto, Qt::LeftButton);
+    QTRY_VERIFY(pauses.load() > kHeldPause);
+    const int scoreBefore = s.window.score;
+    const int tilesBefore = s.window.plateau.tileCount();
+    QVERIFY(scoreBefore > 0);
+    if (waitingPanel) {
+        QTRY_VERIFY(s.results().PnlAttente->isVisible());
+        QTest::mouseClick(s.results().BtnAttente, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(s.window.btn_auto, Qt::LeftButton);
+    }
     QCOMPARE(s.window.btn_auto->text(), QString("Jouer tout seul"));
     QVERIFY(!s.window.joue_auto);
-    const int tilesBefore = s.window.plateau.tileCount();
     release.release();
     QTRY_VERIFY(!s.window.searchRunner().searching());
-    QVERIFY(s.window.plateau.tileCount() >= tilesBefore);
+    QVERIFY(s.window.scoremax > 0);
+    QCOMPARE(s.window.score, scoreBefore + s.window.scoremax);
+    QVERIFY(s.window.plateau.tileCount() > tilesBefore);
     QCOMPARE(s.window.lbl_score->text(), QString("Score: %1").arg(s.window.score));
-    QVERIFY(s.window.score > 0);
     for (const auto& box : s.messages.boxes)
         QVERIFY(box.text != "fini");
-    QTest::qWait(300);
-    QCOMPARE(s.window.plateau.tileCount() >= tilesBefore, true);
-    QVERIFY(!s.window.joue_auto);
+    // No turn follows.
+    const int tilesAfter = s.window.plateau.tileCount();
+    QTest::qWait(400);
+    QCOMPARE(s.window.plateau.tileCount(), tilesAfter);
+    QVERIFY(s.window.PanelPlateau->isEnabled());
     s.window.searchRunner().setPauseObserver({}, std::chrono::milliseconds(20));
 
     s.useWords({"ZZZZZ"});
