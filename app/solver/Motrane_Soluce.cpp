@@ -83,6 +83,8 @@ TFormSoluce::TFormSoluce(QWidget* parent)
 {
     setObjectName(QStringLiteral("FormSoluce"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // A skin may give the window its background.
+    setAttribute(Qt::WA_StyledBackground);
     setMinimumSize(kNormalWidth, kHeight);
     setMaximumSize(kWideWidth, kHeight);
     resize(kNormalWidth, kHeight);
