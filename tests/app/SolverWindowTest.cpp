@@ -254,6 +254,9 @@ private slots:
     void emptyRackSearchAsksForLetters();
     void searchSortsByPointsThenWordsAndCaptionsShowTheSort();
     void columnClicksSortAndTurnTheOrder();
+    void rowComparisonFollowsTheColumnKind_data();
+    void rowComparisonFollowsTheColumnKind();
+    void sortKeepsTheSelectedRowSelected();
     void previewMovesTheRackTilesWithTheirHints();
     void previewOfABlankShowsItsLetterInRed();
     void previewOutlinesTheMainWordAndEveryCrossWord();
@@ -712,6 +715,49 @@ void SolverWindowTest::columnClicksSortAndTurnTheOrder()
     s.searchAndWait();
     QCOMPARE(s.rows(), sorted);
     QCOMPARE(s.captions().at(5), QString("^  Pts"));
+}
+
+void SolverWindowTest::rowComparisonFollowsTheColumnKind_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("reversed");
+    QTest::addColumn<QString>("order");  // the rows' Y (column numbers) after the sort
+    // Rows: AB at column 8, AA at column 9, AC at column 12.
+    QTest::newRow("Y natural: largest first, not 12 8 9") << 2 << false << "12 9 8";
+    QTest::newRow("Y reversed") << 2 << true << "8 9 12";
+    QTest::newRow("words A to Z") << 0 << false << "9 8 12";
+    QTest::newRow("words Z to A") << 0 << true << "12 8 9";
+    QTest::newRow("equal points keep their order") << 5 << false << "8 9 12";
+}
+
+void SolverWindowTest::rowComparisonFollowsTheColumnKind()
+{
+    // Number columns compare numbers, largest first (9 comes after 12); text columns compare
+    // texts A to Z; a reversed sort turns the order round; equal rows keep their order.
+    QFETCH(int, column);
+    QFETCH(bool, reversed);
+    QFETCH(QString, order);
+    motrane::CandidateModel model;
+    model.setRows({{"AB", 8, 1, 'H', 2, 4}, {"AA", 9, 1, 'H', 2, 4}, {"AC", 12, 1, 'H', 2, 4}});
+    model.sortRows(column, column == 2 || column == 5, reversed);
+    QStringList shown;
+    for (int r = 0; r < model.rowCount(); ++r)
+        shown << model.index(r, 2).data().toString();
+    QCOMPARE(shown.join(' '), order);
+    QCOMPARE(motrane::valeur_numerique(" 12 ").value_or(-1), 12);
+    QVERIFY(!motrane::valeur_numerique("H").has_value());
+}
+
+void SolverWindowTest::sortKeepsTheSelectedRowSelected()
+{
+    // Sorting moves the rows, not the selection: the row previewed stays selected and previewed.
+    Solver s;
+    s.searchEuxAndJeu();
+    s.selectRow("JEU\tB\t2\tH\t3\t22");
+    s.clickColumn(0);
+    QCOMPARE(QString::fromStdString(s.results().selectedRow()->word), QString("JEU"));
+    QCOMPARE(s.results().selectedRow()->y, 2);
+    QCOMPARE(s.board().PS1->pos(), s.squarePosition(2, 2));
 }
 
 void SolverWindowTest::previewMovesTheRackTilesWithTheirHints()
