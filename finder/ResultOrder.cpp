@@ -1,0 +1,44 @@
+#include "finder/ResultOrder.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace motrane {
+
+void sortByScore(std::vector<FoundWord>& rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const FoundWord& a, const FoundWord& b) { return a.score > b.score; });
+}
+
+void ResultSortState::sortOnColumn(std::vector<FoundWord>& rows, int column)
+{
+    if (column < 0 || column > 2)
+        return;
+    if (column == 1)
+        mode_ = Mode::Text;
+    else if (column == 2)
+        mode_ = Mode::Number;
+    const bool reverse = reverse_[column];
+
+    // Column 0 holds no text: every row compares equal to every other, in either mode.
+    auto text = [column](const FoundWord& row) { return column == 1 ? std::string_view(row.word) : std::string_view(); };
+    auto number = [column](const FoundWord& row) { return column == 2 ? static_cast<long long>(row.score) : 0LL; };
+    auto before = [&](const FoundWord& a, const FoundWord& b) {
+        if (mode_ == Mode::Text) {
+            const int c = text(a).compare(text(b));
+            return reverse ? c > 0 : c < 0;
+        }
+        const long long x = number(a), y = number(b);
+        return reverse ? x < y : x > y;
+    };
+    std::stable_sort(rows.begin(), rows.end(), before);
+    reverse_[column] = !reverse_[column];
+}
+
+void ResultSortState::sortByScoreAfterSearch(std::vector<FoundWord>& rows)
+{
+    reverse_[2] = false;
+    sortOnColumn(rows, 2);
+}
+
+}  // namespace motrane
