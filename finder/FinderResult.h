@@ -1,13 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace motrane {
 
-// One word found, with its points.
+// One word found, with its points. The word is a view into the word lists searched, valid until
+// they are next emptied: whoever keeps rows longer copies the words.
 struct FoundWord {
-    std::string word;
+    std::string_view word;
     int score = 0;
 
     bool operator==(const FoundWord&) const = default;

@@ -7,7 +7,26 @@ namespace motrane {
 
 void sortByScore(std::vector<FoundWord>& rows)
 {
-    std::stable_sort(rows.begin(), rows.end(), [](const FoundWord& a, const FoundWord& b) { return a.score > b.score; });
+    if (rows.size() < 2)
+        return;
+    const auto [low, high] = std::minmax_element(rows.begin(), rows.end(),
+                                                 [](const FoundWord& a, const FoundWord& b) { return a.score < b.score; });
+    const long long range = static_cast<long long>(high->score) - low->score + 1;
+    if (range > 4096) {
+        std::stable_sort(rows.begin(), rows.end(), [](const FoundWord& a, const FoundWord& b) { return a.score > b.score; });
+        return;
+    }
+    // Scores span a small range: a counting sort, highest first, keeps equal rows in order in linear time.
+    const int top = high->score;
+    std::vector<std::size_t> starts(static_cast<std::size_t>(range) + 1, 0);
+    for (const FoundWord& row : rows)
+        ++starts[static_cast<std::size_t>(top - row.score) + 1];
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        starts[i] += starts[i - 1];
+    std::vector<FoundWord> sorted(rows.size());
+    for (FoundWord& row : rows)
+        sorted[starts[static_cast<std::size_t>(top - row.score)]++] = std::move(row);
+    rows = std::move(sorted);
 }
 
 void ResultSortState::sortOnColumn(std::vector<FoundWord>& rows, int column)

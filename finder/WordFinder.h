@@ -14,7 +14,8 @@ namespace motrane {
 
 // The word finder's search: every word of the lists that the query's letters and jokers can
 // form under its constraints, one tab per length from the longest down, each tab sorted by
-// score. Per-word letter masks are computed once per loading of the lists and reused.
+// score. Per-word letter masks and scores are computed once per loading of the lists, so that a
+// word that cannot be formed is turned down in a few instructions without being read.
 class WordFinder {
 public:
     explicit WordFinder(const WordLists& lists);
@@ -25,10 +26,20 @@ public:
 private:
     void prepare();
 
+    // What a search needs to know of each word of one length without reading the word itself.
+    struct LengthTable {
+        // Bits 0..25: the letters A..Z the word holds; bits 32..57: those it holds twice or more;
+        // bit 63: `more` holds something.
+        std::vector<std::uint64_t> keys;
+        // Bits 0..25: the letters it holds three times or more; two flags for the words that the
+        // masks cannot settle (a letter four times, a byte other than A..Z, a very long line).
+        std::vector<std::uint32_t> more;
+        std::vector<std::uint8_t> frenchScore;
+        std::vector<std::uint8_t> englishScore;
+    };
+
     const WordLists& lists_;
-    // For each length, one mask per word: bit c for each letter 'A' + c the word holds, and
-    // kForeign when the word holds any other byte (such words take the slow path).
-    std::array<std::vector<std::uint32_t>, kMaxWordLength + 1> masks_;
+    std::array<LengthTable, kMaxWordLength + 1> tables_;
     std::array<std::size_t, kMaxWordLength + 1> indexedSizes_{};
     std::uint64_t generation_ = 0;
     bool prepared_ = false;

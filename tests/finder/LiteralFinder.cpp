@@ -110,7 +110,7 @@ FinderResult literalSearch(const WordLists& lists, const FinderQuery& query)
             }
             if (L != lastLength)
                 result.tabs.push_back(ResultTab{L, {}});
-            result.tabs.back().rows.push_back(FoundWord{W, score});
+            result.tabs.back().rows.push_back(FoundWord{(*list)[i], score});  // a view of the word in its list
             found = true;
             Sold = W;
             lastLength = L;

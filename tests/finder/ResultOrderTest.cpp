@@ -16,7 +16,7 @@ std::string words(const std::vector<FoundWord>& list)
 {
     std::string out;
     for (const FoundWord& row : list)
-        out += row.word + ":" + std::to_string(row.score) + " ";
+        out += std::string(row.word) + ":" + std::to_string(row.score) + " ";
     return out;
 }
 

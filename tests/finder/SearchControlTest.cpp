@@ -77,7 +77,7 @@ TEST(FinderControl, YieldSeesTheRowsGrowAndLengthDoneSeesThemUnsorted)
     control.yield = [&](const FinderResult& sofar) { counts.push_back(sofar.compteurtot); };
     control.lengthDone = [&](int, const FinderResult& sofar) {
         if (!sofar.tabs.empty())
-            firstRowsAtLengthEnd.push_back(sofar.tabs.back().rows.front().word);
+            firstRowsAtLengthEnd.emplace_back(sofar.tabs.back().rows.front().word);
     };
     const FinderResult result = finder.search(twoAsAndTwoJokers(), control);
     EXPECT_FALSE(result.stopped);

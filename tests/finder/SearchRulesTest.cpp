@@ -110,7 +110,7 @@ std::vector<std::string> rowsOf(const FinderResult& result)
     std::vector<std::string> rows;
     for (const ResultTab& tab : result.tabs)
         for (const FoundWord& row : tab.rows)
-            rows.push_back(std::to_string(tab.length) + " " + row.word + " " + std::to_string(row.score));
+            rows.push_back(std::to_string(tab.length) + " " + std::string(row.word) + " " + std::to_string(row.score));
     return rows;
 }
 
