@@ -14,7 +14,6 @@
 namespace motrane::cli {
 
 namespace {
-constexpr const char* kUsage = "usage: motrane-cli autoplay [--dir DIR] --list ODS|SOW|TWL [--seed N]\n";
 
 void printTurn(const AutoPlayTurn& turn)
 {
@@ -34,11 +33,11 @@ int runAutoplay(int argc, char** argv)
     std::string error;
     auto options = parseOptions(argc, argv, 2, {"dir", "list", "seed"}, error);
     if (!options) {
-        std::cerr << "motrane-cli autoplay: " << error << '\n' << kUsage;
+        std::cerr << "motrane-cli autoplay: " << error << '\n' << kAutoplayUsage;
         return kExitUsage;
     }
     if (!options->positional.empty()) {
-        std::cerr << kUsage;
+        std::cerr << kAutoplayUsage;
         return kExitUsage;
     }
     const auto list = listOption(*options);

@@ -2,7 +2,9 @@
 
 namespace motrane::cli {
 
-// motrane-cli autoplay [--dir DIR] --list ODS|SOW|TWL [--seed N]
+inline constexpr const char* kAutoplayUsage = "usage: motrane-cli autoplay [--dir DIR] --list ODS|SOW|TWL [--seed N]\n";
+
+// motrane-cli autoplay: a game played alone from the draw bag.
 int runAutoplay(int argc, char** argv);
 
 }  // namespace motrane::cli

@@ -17,7 +17,7 @@ int runCheck(int argc, char** argv)
         return kExitUsage;
     }
     if (options->positional.size() != 1) {
-        std::cerr << "usage: motrane-cli check [--dir DIR] --list ODS|SOW|TWL WORD\n";
+        std::cerr << kCheckUsage;
         return kExitUsage;
     }
     auto list = listOption(*options);

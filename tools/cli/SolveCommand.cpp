@@ -14,9 +14,6 @@
 namespace motrane::cli {
 
 namespace {
-constexpr const char* kUsage =
-    "usage: motrane-cli solve [--dir DIR] --list ODS|SOW|TWL [--board FILE.mtp] --rack TEXT "
-    "[--length all|longest|N|A-B]\n";
 
 std::optional<int> parseLength(const std::string& text)
 {
@@ -68,11 +65,11 @@ int runSolve(int argc, char** argv)
     std::string error;
     auto options = parseOptions(argc, argv, 2, {"dir", "list", "board", "rack", "length"}, error);
     if (!options) {
-        std::cerr << "motrane-cli solve: " << error << '\n' << kUsage;
+        std::cerr << "motrane-cli solve: " << error << '\n' << kSolveUsage;
         return kExitUsage;
     }
     if (!options->positional.empty() || !options->get("rack")) {
-        std::cerr << kUsage;
+        std::cerr << kSolveUsage;
         return kExitUsage;
     }
     const auto list = listOption(*options);

@@ -7,8 +7,11 @@
 
 namespace motrane::cli {
 
-// motrane-cli solve [--dir DIR] --list ODS|SOW|TWL [--board FILE.mtp] --rack TEXT
-//                   [--length all|longest|N|A-B]
+inline constexpr const char* kSolveUsage =
+    "usage: motrane-cli solve [--dir DIR] --list ODS|SOW|TWL [--board FILE.mtp] --rack TEXT "
+    "[--length all|longest|N|A-B]\n";
+
+// motrane-cli solve: the moves the rack allows on a board, best first.
 int runSolve(int argc, char** argv);
 
 // "all", "longest", "N" or "A-B" (lengths 2..15); nullopt for anything else.

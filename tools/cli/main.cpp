@@ -1,45 +1,68 @@
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "AutoplayCommand.h"
 #include "CheckCommand.h"
 #include "CliOptions.h"
+#include "FindCommand.h"
 #include "SolveCommand.h"
 
 namespace {
 
+using namespace motrane::cli;
+
+struct Command {
+    const char* name;
+    int (*run)(int argc, char** argv);
+    const char* usage;  // the command's own usage lines
+    const char* summary;
+};
+
+const Command kCommands[] = {
+    {"check", runCheck, kCheckUsage, "is WORD in the word list?"},
+    {"find", runFind, kFindUsage, "every word a rack, jokers and constraints allow, longest first"},
+    {"solve", runSolve, kSolveUsage, "the moves the rack allows on a board, best first"},
+    {"autoplay", runAutoplay, kAutoplayUsage, "a game played alone, turn by turn"},
+};
+
 void printUsage(std::ostream& out)
 {
-    out << "usage: motrane-cli <command> [options]\n"
-           "commands:\n"
-           "  check [--dir DIR] --list ODS|SOW|TWL WORD   is WORD in the word list?\n"
-           "  solve [--dir DIR] --list ODS|SOW|TWL [--board FILE.mtp] --rack TEXT [--length all|longest|N|A-B]\n"
-           "                                               the moves the rack allows, best first\n"
-           "  autoplay [--dir DIR] --list ODS|SOW|TWL [--seed N]\n"
-           "                                               a game played alone, turn by turn\n";
+    out << "usage: motrane-cli <command> [options]    (motrane-cli <command> --help for its options)\n"
+           "commands:\n";
+    for (const Command& command : kCommands)
+        out << "  " << command.name << std::string(10 - std::string_view(command.name).size(), ' ')
+            << command.summary << '\n';
 }
+
+bool asksForHelp(std::string_view arg) { return arg == "--help" || arg == "-h" || arg == "help"; }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    using namespace motrane::cli;
     if (argc < 2) {
         printUsage(std::cerr);
         return kExitUsage;
     }
-    const std::string command = argv[1];
-    if (command == "check")
-        return runCheck(argc, argv);
-    if (command == "solve")
-        return runSolve(argc, argv);
-    if (command == "autoplay")
-        return runAutoplay(argc, argv);
-    if (command == "--help" || command == "help") {
+    const std::string_view name = argv[1];
+    if (asksForHelp(name)) {
         printUsage(std::cout);
         return kExitOk;
     }
-    std::cerr << "motrane-cli: unknown command '" << command << "'\n";
+    for (const Command& command : kCommands) {
+        if (name != command.name)
+            continue;
+        for (int i = 2; i < argc; ++i) {
+            const std::string_view arg = argv[i];
+            if (arg == "--help" || arg == "-h") {
+                std::cout << command.usage;
+                return kExitOk;
+            }
+        }
+        return command.run(argc, argv);
+    }
+    std::cerr << "motrane-cli: unknown command '" << name << "'\n";
     printUsage(std::cerr);
     return kExitUsage;
 }
