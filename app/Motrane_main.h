@@ -2,30 +2,31 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <chrono>
 #include <memory>
+#include <stop_token>
 
 #include "lexicon/LetterValues.h"
 
 class QAction;
-class QActionGroup;
 class QComboBox;
-class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
 class QTabWidget;
-class QTableWidget;
 class TFormOrder;
 class TFormSoluce;
 class TFormTele;
 
 namespace motrane {
+class LanguagePanel;
+class LetterEditKeys;
 class MessageBoxes;
-}
+class QueryPanel;
+class ResultTabs;
+class WordCheckGroup;
+class WordFinder;
+struct FinderResult;
+}  // namespace motrane
 
 // What the main window needs from outside: where the program lives and how to show messages.
 struct MainWindowServices {
@@ -33,7 +34,8 @@ struct MainWindowServices {
     motrane::MessageBoxes* messages = nullptr;  // never null
 };
 
-// The word finder window: start-up, configuration, language switch and word check.
+// The word finder window: start-up, configuration and language switch; it composes the query
+// panel, the result tabs and the word check, and runs the word search between them.
 class TfMain : public QMainWindow {
     Q_OBJECT
 
@@ -46,8 +48,14 @@ public:
     bool FormCreate();
 
     void change_langue();
+    // Ends the running state of a search (and asks the search to stop).
+    void stop_recherche();
     motrane::Language language() const { return motrane::languageFromName(langue.toStdString()); }
     bool isLoading() const { return chargement_; }
+    // A search is walking the word lists (also while a stopped one finishes its current length).
+    bool isSearching() const { return searching_; }
+    // How long a search walks the lists before the window repaints and takes clicks again.
+    void setSearchYieldInterval(std::chrono::milliseconds interval) { searchYieldInterval_ = interval; }
 
     // Run-wide fields read by the other windows.
     QString rep;
@@ -59,13 +67,17 @@ public:
     bool stop = true;
     bool debut = false;
     bool VersionDetectee = false;
-    QString ch;
-    bool ok = false;
     QString mot;
 
     TFormSoluce* FormSoluce = nullptr;
     TFormOrder* FormOrder = nullptr;
     TFormTele* FormTele = nullptr;
+
+    // The panels of the word finder.
+    motrane::QueryPanel* query = nullptr;
+    motrane::ResultTabs* results = nullptr;
+    motrane::WordCheckGroup* wordCheck = nullptr;
+    motrane::LanguagePanel* languagePanel = nullptr;
 
     // Menus.
     QMenu* Options2 = nullptr;
@@ -83,141 +95,66 @@ public:
     QMenu* Aide1 = nullptr;
     QAction* UtilisationdeMotrane1 = nullptr;
     QAction* AproposdeMotrane2 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Copierlemot2 = nullptr;
-    QAction* Definitiondumot2 = nullptr;
 
     // Top strip.
     QLabel* Lbl_theme = nullptr;
     QComboBox* Combo_skin = nullptr;
 
-    // Rack.
-    QGroupBox* GroupBox3 = nullptr;
-    QLabel* Lbl_lettres = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLabel* Lbl_jok = nullptr;
-    QSpinBox* Edit3 = nullptr;
-    QPushButton* Button3 = nullptr;
-
-    // Imposed letters.
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* Lbl_let1 = nullptr;
-    QLineEdit* Edit4 = nullptr;
-    QLabel* Lbl_pos1 = nullptr;
-    QSpinBox* Edit5 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton5 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QLabel* Lbl_let2 = nullptr;
-    QLineEdit* Edit6 = nullptr;
-    QLabel* Lbl_pos2 = nullptr;
-    QSpinBox* Edit7 = nullptr;
-    QRadioButton* RadioButton6 = nullptr;
-    QRadioButton* RadioButton10 = nullptr;
-    QRadioButton* RadioButton7 = nullptr;
-    QPushButton* Button7 = nullptr;
-
-    // Sequence.
-    QGroupBox* GroupBox4 = nullptr;
-    QLabel* Lbl_seq = nullptr;
-    QLineEdit* Edit8 = nullptr;
-    QLabel* Lbl_posseq = nullptr;
-    QSpinBox* Edit10 = nullptr;
-    QRadioButton* RadioButton8 = nullptr;
-    QRadioButton* RadioButton9 = nullptr;
-    QRadioButton* RadioButton11 = nullptr;
-    QPushButton* Button8 = nullptr;
-
-    // Length.
-    QGroupBox* GroupBox5 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* rbMotsPlusLongs = nullptr;
-    QRadioButton* RbMotsDe = nullptr;
-    QSpinBox* edMotsDe = nullptr;
-    QLabel* Lbl_long = nullptr;
-
-    QPushButton* btnLancerRech = nullptr;
-
-    // Word check.
-    QGroupBox* GroupBox6 = nullptr;
-    QLabel* Lbl_verif = nullptr;
-    QLineEdit* Edit9 = nullptr;
-    QPushButton* btnVerifier = nullptr;
-    QPushButton* Button5 = nullptr;
-    QLabel* Lbl_rep = nullptr;
-    QLabel* Label6 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-
-    // Results.
-    QGroupBox* GroupBox7 = nullptr;
-    QTabWidget* PageControl2 = nullptr;
-    QWidget* TabSheet2 = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-
     // Compact layout.
     QTabWidget* PageControl3 = nullptr;
-    QTableWidget* StringGrid1 = nullptr;
 
     // Status bar panels.
     QLabel* StatusBar1 = nullptr;
     QLabel* StatusBar2 = nullptr;
-
-    // First-run language panel.
-    QFrame* Panel_langue = nullptr;
-    QRadioButton* RadioBox1 = nullptr;
-    QRadioButton* RadioBox2 = nullptr;
-    QRadioButton* RadioBox3 = nullptr;
-    QPushButton* Button_langue = nullptr;
 
 public slots:
     void Button_langueClick();
     void Francais1Click();
     void English1Click();
     void English2Click();
-    void btnVerifierClick();
-    void Button5Click();
-    void Edit9Change();
+    void btnLancerRechClick();
+    void Copierlemot1Click();
+    void Definitiondumot1Click();
     void Combo_skinChange();
     void ScrabbleSoluce1Click();
     void Fentretoujoursaudessus1Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
-    void buildQueryPanel(QWidget* central);
-    void buildWordCheck(QWidget* central);
-    void buildResults(QWidget* central);
     void buildCompactLayout(QWidget* central);
-    void buildLanguagePanel(QWidget* central);
     void buildStatusBar();
+    void placeFinderGroups();
 
     bool installationComplete() const;
     bool programFolderWritable() const;
     void readConfiguration();
     void writeConfiguration() const;
     void applyWindowCaptions();
-    void writeSummaryLabels(motrane::Language language);
-    void setQueryGroupsEnabled(bool enabled);
+    void applyLanguageTexts();
+    void lockForLanguagePanel(bool locked);
     void switchLanguage(QAction* item, const char* newLangue, const char* newDicoref);
     void loadWordLists();
+    void runSearch();
+    void showSearchProgress(const motrane::FinderResult& sofar);
 
     bool FormCloseQuery();
     void FormClose();
-
-    // The shared key filter and clipboard keys of the five letter edits; true when the key is used up.
-    bool Edit9KeyPress(QLineEdit* edit, QKeyEvent* key);
-    bool Edit9KeyDown(QLineEdit* edit, QKeyEvent* key);
 
     QString text(const char* french, const char* english) const;
     QString programPath(const QString& relative) const;
 
     MainWindowServices services_;
-    bool chargement_ = false;     // the word lists are being loaded
-    bool closeRequested_ = false;  // a close asked for during the loading
+    motrane::LetterEditKeys* letterKeys_ = nullptr;
+    std::unique_ptr<motrane::WordFinder> finder_;
+    std::stop_source searchStop_;
+    std::chrono::milliseconds searchYieldInterval_{16};
+    bool searching_ = false;
+    bool searchAgain_ = false;     // a search asked for while a stopped one was finishing
+    int shownCount_ = 0;           // the number of words the status bar shows
+    bool chargement_ = false;      // the word lists are being loaded
+    bool closeRequested_ = false;  // a close asked for during a loading or a search
     int skinFilling_ = 0;          // Combo_skin's tag: 1 while start-up fills it
 };

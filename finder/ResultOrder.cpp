@@ -5,7 +5,7 @@
 
 namespace motrane {
 
-void sortByScore(std::vector<FoundWord>& rows)
+void sortByScore(std::vector<FoundWord>& rows, bool lowestFirst)
 {
     if (rows.size() < 2)
         return;
@@ -13,19 +13,24 @@ void sortByScore(std::vector<FoundWord>& rows)
                                                  [](const FoundWord& a, const FoundWord& b) { return a.score < b.score; });
     const long long range = static_cast<long long>(high->score) - low->score + 1;
     if (range > 4096) {
-        std::stable_sort(rows.begin(), rows.end(), [](const FoundWord& a, const FoundWord& b) { return a.score > b.score; });
+        std::stable_sort(rows.begin(), rows.end(), [lowestFirst](const FoundWord& a, const FoundWord& b) {
+            return lowestFirst ? a.score < b.score : a.score > b.score;
+        });
         return;
     }
-    // Scores span a small range: a counting sort, highest first, keeps equal rows in order in linear time.
-    const int top = high->score;
+    // Scores span a small range: a counting sort keeps equal rows in order in linear time.
+    const int top = high->score, bottom = low->score;
+    auto bucket = [&](const FoundWord& row) {
+        return static_cast<std::size_t>(lowestFirst ? row.score - bottom : top - row.score);
+    };
     std::vector<std::size_t> starts(static_cast<std::size_t>(range) + 1, 0);
     for (const FoundWord& row : rows)
-        ++starts[static_cast<std::size_t>(top - row.score) + 1];
+        ++starts[bucket(row) + 1];
     for (std::size_t i = 1; i < starts.size(); ++i)
         starts[i] += starts[i - 1];
     std::vector<FoundWord> sorted(rows.size());
-    for (FoundWord& row : rows)
-        sorted[starts[static_cast<std::size_t>(top - row.score)]++] = std::move(row);
+    for (const FoundWord& row : rows)
+        sorted[starts[bucket(row)]++] = row;
     rows = std::move(sorted);
 }
 
@@ -38,6 +43,11 @@ void ResultSortState::sortOnColumn(std::vector<FoundWord>& rows, int column)
     else if (column == 2)
         mode_ = Mode::Number;
     const bool reverse = reverse_[column];
+    if (mode_ == Mode::Number && column == 2) {
+        sortByScore(rows, reverse);
+        reverse_[column] = !reverse_[column];
+        return;
+    }
 
     // Column 0 holds no text: every row compares equal to every other, in either mode.
     auto text = [column](const FoundWord& row) { return column == 1 ? std::string_view(row.word) : std::string_view(); };

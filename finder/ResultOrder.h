@@ -7,8 +7,8 @@
 
 namespace motrane {
 
-// Sorts rows by score, highest first; rows of equal score keep their order.
-void sortByScore(std::vector<FoundWord>& rows);
+// Sorts rows by score, highest first (or lowest first); rows of equal score keep their order.
+void sortByScore(std::vector<FoundWord>& rows, bool lowestFirst = false);
 
 // The sort state that every result list of the window shares: a click on a column header sorts
 // on that column (1: the word, as text; 2: the score, as a number) in the direction the column's

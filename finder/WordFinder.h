@@ -23,9 +23,11 @@ public:
     // Runs `query` to its end, or until `control` asks for a stop. An empty query finds nothing.
     FinderResult search(const FinderQuery& query, const FinderControl& control = {});
 
-private:
+    // Builds the per-word tables of the lists as they are now (a search would otherwise do it
+    // first); nothing to do when they are current.
     void prepare();
 
+private:
     // What a search needs to know of each word of one length without reading the word itself.
     struct LengthTable {
         // Bits 0..25: the letters A..Z the word holds; bits 32..57: those it holds twice or more;

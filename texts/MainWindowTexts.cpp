@@ -108,3 +108,149 @@ constexpr ControlText kMainWindow[] = {
 std::span<const ControlText> mainWindowTexts() { return kMainWindow; }
 
 }  // namespace motrane
+
+#include "texts/FinderTexts.h"
+
+namespace motrane::finderText {
+
+namespace {
+
+QString pick(Language language, const char* french, const char* english)
+{
+    switch (language) {
+    case Language::French:
+        return QString::fromUtf8(french);
+    case Language::English:
+        return QString::fromUtf8(english);
+    case Language::None:
+        break;
+    }
+    return {};
+}
+
+QString number(long long n) { return QString::number(n); }
+
+}  // namespace
+
+QString enterLetters(Language language)
+{
+    return pick(language, " Saisissez des lettres à placer.", " Enter the letters you get on the rack.");
+}
+
+QString searching(int length, Language language)
+{
+    if (language == Language::None)
+        return {};
+    return language == Language::French ? QStringLiteral(" Recherche de mots de ") + number(length) + QStringLiteral(" lettres en cours...")
+                                        : QStringLiteral(" Searching for ") + number(length) + QStringLiteral("-letters words...");
+}
+
+QString searchComplete(Language language) { return pick(language, " Recherche terminée.", " Search complete."); }
+
+QString totals(int count, const QString& best, int score, Language language)
+{
+    if (language == Language::None)
+        return {};
+    return language == Language::French
+               ? QStringLiteral(" Mots trouvés: ") + number(count) + QStringLiteral(" - Meilleur: ") + best +
+                     QStringLiteral(" - Score: ") + number(score)
+               : QStringLiteral(" Words found: ") + number(count) + QStringLiteral(" - Best: ") + best +
+                     QStringLiteral(" - Score: ") + number(score);
+}
+
+QString startCaption(Language language) { return pick(language, "Lancer la recherche", "Start Search"); }
+QString startHint(Language language)
+{
+    return pick(language, "Cliquer pour lancer la recherche de mots", "Click to start word search");
+}
+QString stopCaption(Language language) { return pick(language, "Arrêter la recherche", "Stop Search"); }
+QString stopHint(Language language)
+{
+    return pick(language, "Cliquer pour arrêter la recherche de mots", "Click to stop the word search");
+}
+
+QString wordColumn(Language language) { return pick(language, "Mot", "Word"); }
+QString scoreColumn() { return QStringLiteral("Score"); }
+
+QString countCaption(int rows, int length, Language language)
+{
+    if (language == Language::None)
+        return {};
+    return language == Language::French
+               ? number(rows) + QStringLiteral(" mot(s) de ") + number(length) + QStringLiteral(" lettres")
+               : number(rows) + QStringLiteral(" ") + number(length) + QStringLiteral("-letters word(s)");
+}
+
+QString listHint(Language language)
+{
+    return pick(language, "Bouton droit sur un mot pour le copier ou Double-Click pour obtenir sa définition",
+                "Right click on a word to copy it or Double-Click to get its definition");
+}
+
+QString verdict(const QString& word, bool accepted, Language language)
+{
+    if (language == Language::None)
+        return {};
+    const bool french = language == Language::French;
+    return (french ? QStringLiteral("Le mot ") : QStringLiteral("The word ")) + word +
+           (accepted ? pick(language, " est accepté.", " is accepted.") : pick(language, " est refusé.", " is refused."));
+}
+
+QString summaryLabel(int row, Language language)
+{
+    static const char* const kFrench[] = {"   Lettres à placer:", "   1ère Lettre imposée:", "   2ème Lettre imposée:",
+                                          "   Séquence de lettres imposée:", "   Longueur des mots:"};
+    static const char* const kEnglish[] = {"   Letters on the rack:", "   1st existing Letter:", "   2nd existing Letter:",
+                                           "   Sequence of existing letters:", "   Size of words:"};
+    if (row < 0 || row > 4)
+        return {};
+    return pick(language, kFrench[row], kEnglish[row]);
+}
+
+QString rackSummary(const QString& rack, int jokers, Language language)
+{
+    if (language == Language::None)
+        return {};
+    QString jokerText;
+    if (jokers == 1)
+        jokerText = pick(language, "1 Joker", "1 Blank tile");
+    else if (jokers == 2)
+        jokerText = pick(language, "2 Jokers", "2 Blank tiles");
+    if (jokerText.isEmpty())
+        return QStringLiteral("   ") + rack;
+    if (rack.isEmpty())
+        return QStringLiteral("   ") + jokerText;
+    return QStringLiteral("   ") + rack + QStringLiteral(" - ") + jokerText;
+}
+
+QString placeSummary(const QString& letters, Place place, const QString& position, Language language)
+{
+    if (letters.isEmpty() || language == Language::None)
+        return {};
+    const QString head = QStringLiteral("   ") + letters + QStringLiteral(" - Position: ");
+    switch (place) {
+    case Place::Anywhere:
+        return head + pick(language, "n'importe où", "anywhere");
+    case Place::FromStart:
+        return head + position + pick(language, " du début", " from the start");
+    case Place::FromEnd:
+        return head + position + pick(language, " de la fin", " from the end");
+    }
+    return {};
+}
+
+QString allWordsSummary(Language language) { return pick(language, "   Tous les mots", "   All words"); }
+QString longestWordsSummary(Language language)
+{
+    return pick(language, "   Mots les plus longs", "   Longest words only");
+}
+
+QString wordsOfSummary(const QString& length, Language language)
+{
+    if (language == Language::None)
+        return {};
+    return language == Language::French ? QStringLiteral("   Mots de ") + length + QStringLiteral(" lettres")
+                                        : QStringLiteral("   ") + length + QStringLiteral("-letters words");
+}
+
+}  // namespace motrane::finderText

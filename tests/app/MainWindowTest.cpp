@@ -14,19 +14,14 @@
 
 #include "ProgramFolder.h"
 #include "RecordingMessageBoxes.h"
+#include "WindowTestSupport.h"
+#include "app/LanguagePanel.h"
 #include "app/solver/Motrane_Soluce.h"
 #include "app/Motrane_main.h"
+#include "app/finder/QueryPanel.h"
+#include "app/finder/ResultTabs.h"
+#include "app/finder/WordCheckGroup.h"
 #include "online/Motrane_mail.h"
-
-namespace {
-
-QByteArray configText(const char* langue, const char* dicoref, const char* extra = "")
-{
-    return QByteArray("[Fenetre]\r\nLeft=10\r\nTop=20\r\nApparence=Standard\r\nSkin=Cooller\r\nLangue=") + langue +
-           "\r\nDicoref=" + dicoref + "\r\nDicodef=0\r\n" + extra;
-}
-
-}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -54,13 +49,13 @@ private slots:
         // With no configuration file the panel asks for the language; the ODS list is loaded meanwhile.
         auto w = start();
         QVERIFY(w->isVisible());
-        QVERIFY(w->Panel_langue->isVisible());
-        QVERIFY(!w->GroupBox6->isEnabled());
+        QVERIFY(w->languagePanel->isVisible());
+        QVERIFY(!w->wordCheck->isEnabled());
         QCOMPARE(w->langue, QStringLiteral("francais"));
         QCOMPARE(w->dicoref, QStringLiteral("ODS"));
         QCOMPARE(w->StatusBar1->text(), QStringLiteral("Chargement des mots terminé."));
-        QCOMPARE(w->Lbl_lettres->text(), QStringLiteral("Lettres à placer"));
-        QCOMPARE(w->GroupBox6->title(), QStringLiteral(" Vérifier la présence d'un mot dans le dictionnaire ODS "));
+        QCOMPARE(w->query->Lbl_lettres->text(), QStringLiteral("Lettres à placer"));
+        QCOMPARE(w->wordCheck->title(), QStringLiteral(" Vérifier la présence d'un mot dans le dictionnaire ODS "));
         QVERIFY(w->FormSoluce->wordLists().contains("ZEBU"));
         QVERIFY(messages.boxes.empty());
     }
@@ -70,15 +65,15 @@ private slots:
         // "English - Dictionary: TWL" then OK loads TWL in English; closing saves it; the next run asks nothing.
         {
             auto w = start();
-            w->RadioBox3->setChecked(true);
-            QTest::mouseClick(w->Button_langue, Qt::LeftButton);
-            QVERIFY(!w->Panel_langue->isVisible());
-            QVERIFY(w->GroupBox6->isEnabled());
+            w->languagePanel->RadioBox3->setChecked(true);
+            QTest::mouseClick(w->languagePanel->Button_langue, Qt::LeftButton);
+            QVERIFY(!w->languagePanel->isVisible());
+            QVERIFY(w->wordCheck->isEnabled());
             QVERIFY(w->English2->isChecked());
             QVERIFY(!w->Francais1->isChecked());
             QCOMPARE(w->StatusBar1->text(), QStringLiteral("Load of words complete"));
-            QCOMPARE(w->btnLancerRech->text(), QStringLiteral("Start Search"));
-            QCOMPARE(w->GroupBox3->title(), QStringLiteral(" Rack "));
+            QCOMPARE(w->query->btnLancerRech->text(), QStringLiteral("Start Search"));
+            QCOMPARE(w->query->GroupBox3->title(), QStringLiteral(" Rack "));
             QCOMPARE(w->Fentretoujoursaudessus1->text(), QStringLiteral("Keep Motrane window in front"));
             QVERIFY(w->FormSoluce->wordLists().contains("COLOR"));
             QVERIFY(!w->FormSoluce->wordLists().contains("ZEBU"));
@@ -89,9 +84,9 @@ private slots:
         QVERIFY(saved.contains("\r\nLangue=anglais\r\nDicoref=TWL\r\nDicodef="));
         QVERIFY(saved.contains("Apparence=Standard\r\nSkin=Cooller\r\n"));
         auto again = start();
-        QVERIFY(!again->Panel_langue->isVisible());
+        QVERIFY(!again->languagePanel->isVisible());
         QCOMPARE(again->langue, QStringLiteral("anglais"));
-        QCOMPARE(again->Lbl_verif->text(), QStringLiteral(" Word to check"));
+        QCOMPARE(again->wordCheck->Lbl_verif->text(), QStringLiteral(" Word to check"));
         QVERIFY(again->English2->isChecked());
     }
 
@@ -125,12 +120,12 @@ private slots:
         QFETCH(bool, definitionEnabled);
         folder->write(QStringLiteral("Motrane_Conf.ini"), configText(langue, dicoref));
         auto w = start();
-        w->Edit9->setText(typed);
-        QTest::mouseClick(w->btnVerifier, Qt::LeftButton);
-        QCOMPARE(w->Label6->text(), verdict);
-        QCOMPARE(w->Label6->palette().color(QPalette::WindowText), colour);
-        QCOMPARE(w->BitBtn1->isEnabled(), definitionEnabled);
-        QCOMPARE(w->ok, definitionEnabled);
+        w->wordCheck->Edit9->setText(typed);
+        QTest::mouseClick(w->wordCheck->btnVerifier, Qt::LeftButton);
+        QCOMPARE(w->wordCheck->Label6->text(), verdict);
+        QCOMPARE(w->wordCheck->Label6->palette().color(QPalette::WindowText), colour);
+        QCOMPARE(w->wordCheck->BitBtn1->isEnabled(), definitionEnabled);
+        QCOMPARE(w->wordCheck->ok, definitionEnabled);
     }
 
     void wordCheckIgnoresWordsOutsideTwoToFifteenLetters()
@@ -138,12 +133,12 @@ private slots:
         // A single letter or sixteen letters change nothing on the screen.
         folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
         auto w = start();
-        w->Edit9->setText(QStringLiteral("zebu"));
-        w->btnVerifierClick();
+        w->wordCheck->Edit9->setText(QStringLiteral("zebu"));
+        w->wordCheck->btnVerifierClick();
         for (const QString& word : {QStringLiteral("A"), QStringLiteral("ABCDEFGHIJKLMNOP")}) {
-            w->Edit9->setText(word);
-            w->btnVerifierClick();
-            QCOMPARE(w->Label6->text(), QStringLiteral("Le mot ZEBU est accepté."));
+            w->wordCheck->Edit9->setText(word);
+            w->wordCheck->btnVerifierClick();
+            QCOMPARE(w->wordCheck->Label6->text(), QStringLiteral("Le mot ZEBU est accepté."));
         }
     }
 
@@ -152,15 +147,15 @@ private slots:
         // Any change of the word disables "Définition du mot" but keeps the old verdict.
         folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
         auto w = start();
-        w->Edit9->setText(QStringLiteral("ZEBU"));
-        w->btnVerifierClick();
-        QVERIFY(w->BitBtn1->isEnabled());
-        QTest::keyClick(w->Edit9, Qt::Key_S);
-        QVERIFY(!w->BitBtn1->isEnabled());
-        QCOMPARE(w->Label6->text(), QStringLiteral("Le mot ZEBU est accepté."));
-        QTest::mouseClick(w->Button5, Qt::LeftButton);
-        QVERIFY(w->Edit9->text().isEmpty());
-        QVERIFY(w->Label6->text().isEmpty());
+        w->wordCheck->Edit9->setText(QStringLiteral("ZEBU"));
+        w->wordCheck->btnVerifierClick();
+        QVERIFY(w->wordCheck->BitBtn1->isEnabled());
+        QTest::keyClick(w->wordCheck->Edit9, Qt::Key_S);
+        QVERIFY(!w->wordCheck->BitBtn1->isEnabled());
+        QCOMPARE(w->wordCheck->Label6->text(), QStringLiteral("Le mot ZEBU est accepté."));
+        QTest::mouseClick(w->wordCheck->Button5, Qt::LeftButton);
+        QVERIFY(w->wordCheck->Edit9->text().isEmpty());
+        QVERIFY(w->wordCheck->Label6->text().isEmpty());
     }
 
     void letterEditsTakeOnlyLettersInCapitals()
@@ -168,7 +163,7 @@ private slots:
         // Digits, spaces, full stops and accented letters are discarded; letters shown in capitals.
         folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
         auto w = start();
-        for (QLineEdit* edit : {w->Edit2, w->Edit8, w->Edit9}) {
+        for (QLineEdit* edit : {w->query->Edit2, w->query->Edit8, w->wordCheck->Edit9}) {
             edit->clear();
             QTest::keyClicks(edit, QStringLiteral("ze1 .b"));
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Eacute, QStringLiteral("\u00e9"), Qt::NoModifier);
@@ -177,8 +172,8 @@ private slots:
             QTest::keyClick(edit, Qt::Key_Backspace);
             QCOMPARE(edit->text(), QStringLiteral("ZEB"));
         }
-        QTest::keyClicks(w->Edit4, QStringLiteral("ab"));
-        QCOMPARE(w->Edit4->text(), QStringLiteral("A"));
+        QTest::keyClicks(w->query->Edit4, QStringLiteral("ab"));
+        QCOMPARE(w->query->Edit4->text(), QStringLiteral("A"));
     }
 
     void enterChecksInTheWordEditAndMovesToTheSearchButtonElsewhere()
@@ -187,12 +182,12 @@ private slots:
         folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
         auto w = start();
         w->activateWindow();
-        w->Edit9->setText(QStringLiteral("zebu"));
-        QTest::keyClick(w->Edit9, Qt::Key_Return);
-        QCOMPARE(w->Label6->text(), QStringLiteral("Le mot ZEBU est accepté."));
-        w->Edit2->setFocus();
-        QTest::keyClick(w->Edit2, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w->btnLancerRech);
+        w->wordCheck->Edit9->setText(QStringLiteral("zebu"));
+        QTest::keyClick(w->wordCheck->Edit9, Qt::Key_Return);
+        QCOMPARE(w->wordCheck->Label6->text(), QStringLiteral("Le mot ZEBU est accepté."));
+        w->query->Edit2->setFocus();
+        QTest::keyClick(w->query->Edit2, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->query->btnLancerRech);
         QVERIFY(w->stop);
     }
 
@@ -202,11 +197,11 @@ private slots:
         folder->write(QStringLiteral("Motrane_Conf.ini"), configText("anglais", "SOW"));
         auto w = start();
         QApplication::clipboard()->setText(QStringLiteral("A1 B"));
-        w->Edit9->setFocus();
-        QTest::keyClick(w->Edit9, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(w->Edit9->text(), QStringLiteral("A1 B"));
-        w->btnVerifierClick();
-        QCOMPARE(w->Label6->text(), QStringLiteral("The word A1 B is refused."));
+        w->wordCheck->Edit9->setFocus();
+        QTest::keyClick(w->wordCheck->Edit9, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->wordCheck->Edit9->text(), QStringLiteral("A1 B"));
+        w->wordCheck->btnVerifierClick();
+        QCOMPARE(w->wordCheck->Label6->text(), QStringLiteral("The word A1 B is refused."));
     }
 
     void menuPairsSwitchOnlyWhenAnotherIsChosen()
@@ -225,7 +220,7 @@ private slots:
         QVERIFY(!w->Francais1->isChecked());
         QCOMPARE(w->dicoref, QStringLiteral("SOW"));
         QCOMPARE(w->StatusBar1->text(), QStringLiteral("Load of words complete"));
-        QCOMPARE(w->RadioButton8->text(), QStringLiteral("Anywhere in words"));
+        QCOMPARE(w->query->RadioButton8->text(), QStringLiteral("Anywhere in words"));
         QVERIFY(w->FormSoluce->wordLists().contains("COLOUR"));
         QCOMPARE(w->FormOrder->cboDictionnaire->count(), 6);
         QCOMPARE(w->FormOrder->cboDictionnaire->currentIndex(), 0);
@@ -234,7 +229,7 @@ private slots:
         QCOMPARE(w->dicoref, QStringLiteral("TWL"));
         QVERIFY(!w->FormSoluce->wordLists().contains("COLOUR"));
         w->Francais1->trigger();
-        QCOMPARE(w->btnLancerRech->text(), QStringLiteral("Lancer la recherche"));
+        QCOMPARE(w->query->btnLancerRech->text(), QStringLiteral("Lancer la recherche"));
         QVERIFY(w->FormSoluce->wordLists().contains("ZEBU"));
         QVERIFY(messages.boxes.empty());
     }
@@ -268,7 +263,7 @@ private slots:
         QVERIFY(w->FormSoluce->wordLists().contains("CAT"));
         QVERIFY(!w->FormSoluce->wordLists().contains("BEAT"));
         QVERIFY(!w->FormSoluce->wordLists().contains("COLOR"));
-        QCOMPARE(w->btnLancerRech->text(), QStringLiteral("Start Search"));
+        QCOMPARE(w->query->btnLancerRech->text(), QStringLiteral("Start Search"));
     }
 
     void anUnwritableFolderEndsTheStartInTheConfiguredLanguage()
@@ -292,7 +287,7 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->langue, QStringLiteral("klingon"));
         QVERIFY(w->StatusBar1->text().isEmpty());
-        QVERIFY(w->btnLancerRech->text().isEmpty());
+        QVERIFY(w->query->btnLancerRech->text().isEmpty());
         QCOMPARE(w->Combo_skin->currentIndex(), -1);
         QCOMPARE(w->Dicodef, -1);
         QVERIFY(messages.boxes.empty());
@@ -356,7 +351,7 @@ private slots:
         QTimer::singleShot(0, w.get(), [&] {
             QVERIFY(w->isLoading());
             w->English1->trigger();
-            checkEnabledDuringLoad = w->btnVerifier->isEnabled() && w->GroupBox6->isEnabled();
+            checkEnabledDuringLoad = w->wordCheck->btnVerifier->isEnabled() && w->wordCheck->isEnabled();
             w->close();
         });
         w->English2->trigger();

@@ -18,9 +18,9 @@ void copyTree(const QString& from, const QString& to)
 }
 }  // namespace
 
-ProgramFolder::ProgramFolder()
+ProgramFolder::ProgramFolder(const QString& dicos)
 {
-    copyTree(QStringLiteral(MOTRANE_TEST_DATA "/mini/Dicos"), dir_.filePath(QStringLiteral("Dicos")));
+    copyTree(dicos, dir_.filePath(QStringLiteral("Dicos")));
     copyTree(QStringLiteral(MOTRANE_SOURCE_DIR "/Skins"), dir_.filePath(QStringLiteral("Skins")));
     QDir(dir_.path()).mkpath(QStringLiteral("Aide"));
     QDir(dir_.path()).mkpath(QStringLiteral("Definitions"));

@@ -3,11 +3,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A throw-away program folder laid out as an installation: the small test word lists under
-// Dicos/, the default skin, and the help and definition folders.
+// A throw-away program folder laid out as an installation: word lists under Dicos/ (the small
+// test lists unless another Dicos folder is named), the skins, and the help and definition folders.
 class ProgramFolder {
 public:
-    ProgramFolder();
+    explicit ProgramFolder(const QString& dicos = QStringLiteral(MOTRANE_TEST_DATA "/mini/Dicos"));
 
     QString path() const { return dir_.path(); }
     QString file(const QString& relative) const { return dir_.filePath(relative); }

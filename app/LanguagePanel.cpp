@@ -1,0 +1,82 @@
+#include "app/LanguagePanel.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "texts/NamedControl.h"
+
+namespace motrane {
+
+namespace {
+
+// The picture at the top of the panel.
+class LanguageBanner : public QWidget {
+public:
+    explicit LanguageBanner(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(rect().topLeft(), rect().bottomLeft());
+        g.setColorAt(0, QColor(24, 96, 56));
+        g.setColorAt(1, QColor(12, 60, 34));
+        p.fillRect(rect(), g);
+        const QString word = QStringLiteral("MOTRANE");
+        const int tile = 34, gap = 4;
+        const int total = word.size() * tile + (word.size() - 1) * gap;
+        int x = (width() - total) / 2;
+        const int y = (height() - tile) / 2;
+        QFont f = font();
+        f.setBold(true);
+        f.setPixelSize(20);
+        p.setFont(f);
+        for (const QChar c : word) {
+            const QRect r(x, y, tile, tile);
+            p.setPen(QColor(150, 120, 70));
+            p.setBrush(QColor(243, 226, 184));
+            p.drawRoundedRect(r, 4, 4);
+            p.setPen(Qt::black);
+            p.drawText(r, Qt::AlignCenter, QString(c));
+            x += tile + gap;
+        }
+    }
+};
+
+}  // namespace
+
+LanguagePanel::LanguagePanel(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("Panel_langue"));
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
+    setFixedSize(400, 311);
+    auto* banner = new LanguageBanner(this);
+    banner->setObjectName(QStringLiteral("Image_langue"));
+    banner->setGeometry(2, 2, 396, 90);
+    auto* box = named(new QGroupBox(QStringLiteral(" Langue et dictionnaire - Language and dictionary"), this),
+                      "GroupBox_langue");
+    box->setGeometry(12, 100, 376, 160);
+    auto* fr = new QLabel(QStringLiteral("Choisissez la langue et le dictionnaire:"), box);
+    fr->setGeometry(14, 22, 350, 18);
+    auto* en = new QLabel(QStringLiteral("Choose the language and the dictionary:"), box);
+    en->setGeometry(14, 40, 350, 18);
+    RadioBox1 = named(new QRadioButton(QStringLiteral("Français - Dictionnaire: ODS"), box), "RadioBox1");
+    RadioBox1->setGeometry(30, 70, 330, 22);
+    RadioBox1->setChecked(true);
+    RadioBox2 = named(new QRadioButton(QStringLiteral("English - Dictionary: SOWPODS"), box), "RadioBox2");
+    RadioBox2->setGeometry(30, 96, 330, 22);
+    RadioBox3 = named(new QRadioButton(QStringLiteral("English - Dictionary: TWL"), box), "RadioBox3");
+    RadioBox3->setGeometry(30, 122, 330, 22);
+    Button_langue = named(new QPushButton(QStringLiteral("OK"), this), "Button_langue");
+    Button_langue->setGeometry(160, 270, 80, 28);
+    Button_langue->setDefault(true);
+    hide();
+}
+
+}  // namespace motrane

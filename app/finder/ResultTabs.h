@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QGroupBox>
+#include <array>
+#include <vector>
+
+#include "finder/FinderResult.h"
+#include "finder/ResultOrder.h"
+#include "lexicon/LetterValues.h"
+#include "lexicon/WordLists.h"
+
+class QAction;
+class QMenu;
+class QTabWidget;
+
+namespace motrane {
+
+class ResultListModel;
+class ResultListView;
+class ResultPageControl;
+
+// The result group: one tab per word length, each holding a list of the words found with their
+// scores. It follows a running search through the rows the engine has found so far, sorts the
+// lists with the sort state they share, and reports the row chosen and the copy and definition
+// requests. Its size is set by the window; the tabs share the width of their row.
+class ResultTabs : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit ResultTabs(QWidget* parent = nullptr);
+
+    // Lists opened from now on take the captions and hint of `language`.
+    void setLanguage(Language language);
+    // Destroys every tab with its list and shows the "Mots trouvés" page.
+    void clear();
+    // Opens a tab for each new length of `sofar`, appends the rows not shown yet, and refreshes
+    // the count captions.
+    void showRows(const FinderResult& sofar);
+    // The end of a length's walk: the most recently opened list is sorted by score, highest first.
+    void sortLatestByScore();
+    // Makes the first tab the active one, when there is one.
+    void showFirstTab();
+
+    int tabCount() const;
+    ResultListView* list(int tab) const;
+    ResultListModel* listModel(int tab) const;
+    const ResultSortState& sortState() const { return sort_; }
+
+    QTabWidget* PageControl2 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    ResultPageControl* PageControl1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Copierlemot2 = nullptr;
+    QAction* Definitiondumot2 = nullptr;
+
+public slots:
+    // Sorts `list` on `column` with the shared flags.
+    void ListViewColumnClick(motrane::ResultListView* list, int column);
+
+signals:
+    void wordSelected(const QString& word);
+    void copyRequested();
+    void definitionRequested();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void openTab(int length);
+    ResultListView* listOfLength(int length);
+    void create_list(ResultListView* list, ResultListModel* model);
+    void ListViewSelectItem(ResultListView* list, int row);
+    void refreshCaption(int tab);
+
+    ResultSortState sort_;
+    Language language_ = Language::None;
+    std::vector<std::size_t> shownRows_;  // per tab, the engine's rows already shown
+    // The page of each length, made once and emptied for each search: making a list costs
+    // more than finding tens of thousands of words.
+    std::array<QWidget*, kMaxWordLength + 1> pages_{};
+};
+
+}  // namespace motrane

@@ -1,0 +1,7 @@
+#include "WindowTestSupport.h"
+
+QByteArray configText(const char* langue, const char* dicoref, const char* extra)
+{
+    return QByteArray("[Fenetre]\r\nLeft=10\r\nTop=20\r\nApparence=Standard\r\nSkin=Cooller\r\nLangue=") + langue +
+           "\r\nDicoref=" + dicoref + "\r\nDicodef=0\r\n" + extra;
+}
