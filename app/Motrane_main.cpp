@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWindow>
 
 #include "app/IniFile.h"
@@ -250,15 +251,9 @@ void TfMain::readConfiguration()
     ini.load();
     const QRect work = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     const QSize size = sizeHint();
-    const QPoint where(ini.readInteger(kSection, "Left", (work.width() - size.width()) / 2),
-                       ini.readInteger(kSection, "Top", (work.height() - size.height()) / 2));
-    // "Left" and "Top" place the frame, as x() and y() read it back at shutdown. A window already
-    // created would take a plain move as the place of its client area, a title bar lower than the
-    // frame: each run would then start higher than the last.
-    if (QWindow* window = windowHandle())
-        window->setFramePosition(where);
-    else
-        move(where);
+    framePlace_ = QPoint(ini.readInteger(kSection, "Left", (work.width() - size.width()) / 2),
+                         ini.readInteger(kSection, "Top", (work.height() - size.height()) / 2));
+    move(framePlace_);
     apparence = QString::fromStdString(ini.readString(kSection, "Apparence", "Standard"));
     skin = QString::fromStdString(ini.readString(kSection, "Skin", "Cooller"));
     langue = QString::fromStdString(ini.readString(kSection, "Langue", "francais"));
@@ -349,10 +344,29 @@ bool TfMain::FormCreate()
     // The texts are in place before the window first shows, while the lists load.
     applyLanguageTexts();
     show();
+    QTimer::singleShot(0, this, &TfMain::keepFrameWhereSaved);
     change_langue();
     FormOrder->cboDictionnaire->setCurrentIndex(Dicodef);
     VersionDetectee = false;
     return true;
+}
+
+void TfMain::keepFrameWhereSaved()
+{
+    // "Left" and "Top" place the frame, as x() and y() read it back at shutdown. Some window
+    // managers frame a window only once it is on the screen, and until then the window takes the
+    // place asked for as the place of its client area, a title bar lower: each run would start
+    // higher than the last. Once the frame is known, it goes where it was saved.
+    const QWindow* window = windowHandle();
+    if (!window || !isVisible())
+        return;
+    if (window->frameMargins().isNull()) {
+        if (++frameChecks_ < 40)
+            QTimer::singleShot(25, this, &TfMain::keepFrameWhereSaved);
+        return;
+    }
+    if (pos() != framePlace_)
+        move(framePlace_);
 }
 
 void TfMain::applyWindowCaptions()

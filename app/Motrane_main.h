@@ -132,6 +132,7 @@ private:
     bool programFolderWritable() const;
     void readConfiguration();
     void writeConfiguration() const;
+    void keepFrameWhereSaved();
     void applyWindowCaptions();
     void applyLanguageTexts();
     void lockForLanguagePanel(bool locked);
@@ -157,4 +158,6 @@ private:
     bool chargement_ = false;      // the word lists are being loaded
     bool closeRequested_ = false;  // a close asked for during a loading or a search
     int skinFilling_ = 0;          // Combo_skin's tag: 1 while start-up fills it
+    QPoint framePlace_;            // where the configuration puts the frame
+    int frameChecks_ = 0;
 };

@@ -21,8 +21,8 @@ namespace motrane {
 namespace {
 
 // Widths of the query column and of the two letter groups side by side in it.
-constexpr int kColumnWidth = 421;
-constexpr int kLetterGroupWidth = 207;
+constexpr int kColumnWidth = 432;
+constexpr int kLetterGroupWidth = 213;
 constexpr int kEditHeight = 26;
 constexpr int kButtonHeight = 26;
 
@@ -114,17 +114,17 @@ QueryPanel::QueryPanel(QWidget* parent, LetterEditKeys& keys) : QObject(parent)
 void QueryPanel::buildRack(QWidget* parent, LetterEditKeys& keys)
 {
     GroupBox3 = group(parent, "GroupBox3", kColumnWidth, 57);
-    Lbl_lettres = makeControl<QLabel>(GroupBox3, "Lbl_lettres", {8, 24, 100, 22});
+    Lbl_lettres = makeControl<QLabel>(GroupBox3, "Lbl_lettres", {8, 24, 96, 22});
     Edit2 = letterEdit(GroupBox3, "Edit2", 15);
-    Edit2->setGeometry(110, 22, 154, kEditHeight);
-    Lbl_jok = makeControl<QLabel>(GroupBox3, "Lbl_jok", {268, 24, 44, 22});
-    Edit3 = makeControl<QLineEdit>(GroupBox3, "Edit3", {314, 22, 24, kEditHeight});
+    Edit2->setGeometry(106, 22, 154, kEditHeight);
+    Lbl_jok = makeControl<QLabel>(GroupBox3, "Lbl_jok", {268, 24, 42, 22});
+    Edit3 = makeControl<QLineEdit>(GroupBox3, "Edit3", {312, 22, 24, kEditHeight});
     Edit3->setReadOnly(true);
     Edit3->setMaxLength(1);
     Edit3->setAlignment(Qt::AlignCenter);
     Edit3->setText(QStringLiteral("0"));
-    UpDown_jok = upDown(GroupBox3, "UpDown_jok", {338, 22, 15, kEditHeight}, 0, 2, 0);
-    Button3 = button(GroupBox3, "Button3", {kColumnWidth - 8 - 56, 22, 56, kButtonHeight});
+    UpDown_jok = upDown(GroupBox3, "UpDown_jok", {336, 22, 15, kEditHeight}, 0, 2, 0);
+    Button3 = button(GroupBox3, "Button3", {kColumnWidth - 8 - 62, 22, 62, kButtonHeight});
     keys.watch(Edit2);
 }
 
@@ -153,14 +153,14 @@ void QueryPanel::buildLetterGroups(QWidget* parent, LetterEditKeys& keys)
         g.letter->setGeometry(56, 22, 30, kEditHeight);
         g.letter->setAlignment(Qt::AlignCenter);
         keys.watch(g.letter);
-        g.posLabel = makeControl<QLabel>(g.box, g.posLabelName, {98, 24, 54, 22});
-        g.pos = numberEdit(g.box, g.posName, {154, 22, 30, kEditHeight}, "1");
-        g.arrows = upDown(g.box, g.arrowsName, {184, 22, 15, kEditHeight}, 1, 15, 1);
+        g.posLabel = makeControl<QLabel>(g.box, g.posLabelName, {kLetterGroupWidth - 8 - 15 - 30 - 54, 24, 52, 22});
+        g.pos = numberEdit(g.box, g.posName, {kLetterGroupWidth - 8 - 15 - 30, 22, 30, kEditHeight}, "1");
+        g.arrows = upDown(g.box, g.arrowsName, {kLetterGroupWidth - 8 - 15, 22, 15, kEditHeight}, 1, 15, 1);
         showPosition(g.posLabel, g.pos, g.arrows, false);
-        g.anywhere = makeControl<QRadioButton>(g.box, g.anywhereName, {8, 52, 124, 18});
+        g.anywhere = makeControl<QRadioButton>(g.box, g.anywhereName, {8, 52, 124, 17});
         g.anywhere->setChecked(true);
-        g.fromStart = makeControl<QRadioButton>(g.box, g.fromStartName, {8, 69, 124, 18});
-        g.fromEnd = makeControl<QRadioButton>(g.box, g.fromEndName, {8, 86, 124, 18});
+        g.fromStart = makeControl<QRadioButton>(g.box, g.fromStartName, {8, 69, 124, 17});
+        g.fromEnd = makeControl<QRadioButton>(g.box, g.fromEndName, {8, 86, 124, 17});
         g.erase = button(g.box, g.eraseName, {kLetterGroupWidth - 8 - 62, 74, 62, kButtonHeight});
     }
 }
@@ -170,29 +170,31 @@ void QueryPanel::buildSequence(QWidget* parent, LetterEditKeys& keys)
     GroupBox4 = group(parent, "GroupBox4", kColumnWidth, 90);
     Lbl_seq = makeControl<QLabel>(GroupBox4, "Lbl_seq", {8, 24, 64, 22});
     Edit8 = letterEdit(GroupBox4, "Edit8", 15);
-    Edit8->setGeometry(74, 22, 154, kEditHeight);
+    Edit8->setGeometry(74, 22, 152, kEditHeight);
     keys.watch(Edit8);
-    Lbl_posseq = makeControl<QLabel>(GroupBox4, "Lbl_posseq", {8, 56, 54, 22});
-    Edit10 = numberEdit(GroupBox4, "Edit10", {64, 54, 30, kEditHeight}, "1");
-    UpDown_seq = upDown(GroupBox4, "UpDown_seq", {94, 54, 15, kEditHeight}, 1, 15, 1);
+    Lbl_posseq = makeControl<QLabel>(GroupBox4, "Lbl_posseq", {8, 56, 50, 22});
+    Edit10 = numberEdit(GroupBox4, "Edit10", {60, 54, 30, kEditHeight}, "1");
+    UpDown_seq = upDown(GroupBox4, "UpDown_seq", {90, 54, 15, kEditHeight}, 1, 15, 1);
     showPosition(Lbl_posseq, Edit10, UpDown_seq, false);
-    Button8 = button(GroupBox4, "Button8", {228 - 62, 54, 62, kButtonHeight});
-    RadioButton8 = makeControl<QRadioButton>(GroupBox4, "RadioButton8", {236, 21, 178, 18});
+    Button8 = button(GroupBox4, "Button8", {226 - 62, 54, 62, kButtonHeight});
+    // The choices stand in a column right of the edit, 17 apart.
+    constexpr int choicesLeft = 232;
+    RadioButton8 = makeControl<QRadioButton>(GroupBox4, "RadioButton8", {choicesLeft, 21, kColumnWidth - 8 - choicesLeft, 17});
     RadioButton8->setChecked(true);
-    RadioButton9 = makeControl<QRadioButton>(GroupBox4, "RadioButton9", {236, 41, 178, 18});
-    RadioButton11 = makeControl<QRadioButton>(GroupBox4, "RadioButton11", {236, 61, 178, 18});
+    RadioButton9 = makeControl<QRadioButton>(GroupBox4, "RadioButton9", {choicesLeft, 38, kColumnWidth - 8 - choicesLeft, 17});
+    RadioButton11 = makeControl<QRadioButton>(GroupBox4, "RadioButton11", {choicesLeft, 55, kColumnWidth - 8 - choicesLeft, 17});
 }
 
 void QueryPanel::buildLength(QWidget* parent)
 {
     GroupBox5 = group(parent, "GroupBox5", kColumnWidth, 54);
-    RadioButton3 = makeControl<QRadioButton>(GroupBox5, "RadioButton3", {8, 24, 116, 20});
+    RadioButton3 = makeControl<QRadioButton>(GroupBox5, "RadioButton3", {8, 24, 114, 20});
     RadioButton3->setChecked(true);
-    rbMotsPlusLongs = makeControl<QRadioButton>(GroupBox5, "rbMotsPlusLongs", {128, 24, 158, 20});
-    RbMotsDe = makeControl<QRadioButton>(GroupBox5, "RbMotsDe", {292, 24, 20, 20});
-    edMotsDe = numberEdit(GroupBox5, "edMotsDe", {314, 21, 30, kEditHeight}, "2");
-    UpDown_long = upDown(GroupBox5, "UpDown_long", {344, 21, 15, kEditHeight}, 2, 15, 2);
-    Lbl_long = makeControl<QLabel>(GroupBox5, "Lbl_long", {363, 24, 52, 20});
+    rbMotsPlusLongs = makeControl<QRadioButton>(GroupBox5, "rbMotsPlusLongs", {128, 24, 150, 20});
+    RbMotsDe = makeControl<QRadioButton>(GroupBox5, "RbMotsDe", {286, 24, 18, 20});
+    edMotsDe = numberEdit(GroupBox5, "edMotsDe", {306, 21, 30, kEditHeight}, "2");
+    UpDown_long = upDown(GroupBox5, "UpDown_long", {336, 21, 15, kEditHeight}, 2, 15, 2);
+    Lbl_long = makeControl<QLabel>(GroupBox5, "Lbl_long", {355, 24, 60, 20});
     edMotsDe->setEnabled(false);
     UpDown_long->setEnabled(false);
 }

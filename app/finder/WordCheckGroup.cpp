@@ -20,16 +20,13 @@ WordCheckGroup::WordCheckGroup(QWidget* parent, LetterEditKeys& keys) : QGroupBo
 {
     setObjectName(QStringLiteral("GroupBox6"));
     setFixedHeight(kHeight);
-    Lbl_verif = makeControl<QLabel>(this, "Lbl_verif", {8, 24, 94, 22});
+    Lbl_verif = makeControl<QLabel>(this, "Lbl_verif", {8, 24, 92, 22});
     Edit9 = letterEdit(this, "Edit9", 0);
-    Edit9->setGeometry(104, 22, 154, kRowHeight);
+    Edit9->setGeometry(102, 22, 154, kRowHeight);
     btnVerifier = makeControl<QPushButton>(this, "btnVerifier", {264, 22, 74, kRowHeight});
     Button5 = makeControl<QPushButton>(this, "Button5", {344, 22, 62, kRowHeight});
     Lbl_rep = makeControl<QLabel>(this, "Lbl_rep", {8, 54, 62, 22});
     Label6 = makeControl<QLabel>(this, "Label6", {72, 54, 320, 22});
-    QFont verdict = Label6->font();
-    verdict.setBold(true);
-    Label6->setFont(verdict);
     BitBtn1 = makeControl<QPushButton>(this, "BitBtn1", {264, 80, 142, kRowHeight});
     BitBtn1->setEnabled(false);
     for (QPushButton* b : {btnVerifier, Button5, BitBtn1})
@@ -77,7 +74,8 @@ void WordCheckGroup::btnVerifierClick()
     QPalette palette = Label6->palette();
     palette.setColor(QPalette::WindowText, colour);
     Label6->setPalette(palette);
-    Label6->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    // The verdict in bold and in its colour, whatever the skin does with labels.
+    Label6->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour.name()));
 }
 
 void WordCheckGroup::Button5Click()

@@ -16,12 +16,14 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 #include "ProgramFolder.h"
 #include "WindowTestSupport.h"
 #include "app/LanguagePanel.h"
+#include "app/Motrane_Soluce.h"
 #include "app/Motrane_main.h"
 #include "app/UpDown.h"
 #include "app/finder/LetterEditKeys.h"
@@ -74,6 +76,45 @@ QPoint rowCentre(motrane::ResultListView* list, int row)
     return list->visualRect(list->model()->index(row, 1)).center();
 }
 
+// The texts of `box`'s controls that do not fit their control, and the controls that overlap.
+QStringList clippedOrOverlapping(QGroupBox* box)
+{
+    QStringList faults;
+    QFont bold = box->font();
+    bold.setBold(true);
+    if (QFontMetrics(bold).horizontalAdvance(box->title()) + 20 > box->width())
+        faults << box->objectName() + QStringLiteral(" title");
+    QList<QWidget*> shown;
+    for (QWidget* child : box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isHidden())
+            continue;
+        shown << child;
+        const bool hasText = (qobject_cast<QLabel*>(child) && !static_cast<QLabel*>(child)->text().isEmpty()) ||
+                             (qobject_cast<QAbstractButton*>(child) && !static_cast<QAbstractButton*>(child)->text().isEmpty());
+        if (hasText && (child->sizeHint().width() > child->width() || child->sizeHint().height() > child->height() + 4))
+            faults << QStringLiteral("%1 text %2 in %3").arg(child->objectName()).arg(child->sizeHint().width()).arg(child->width());
+        if (!box->rect().contains(child->geometry()))
+            faults << child->objectName() + QStringLiteral(" outside");
+    }
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                faults << shown[i]->objectName() + QStringLiteral("/") + shown[j]->objectName();
+    return faults;
+}
+
+// True when `edit` shows all of `text` at once: moving the cursor from its end to its start
+// scrolls nothing.
+bool showsWhole(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    edit->setCursorPosition(text.size());
+    const QRect end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    edit->setCursorPosition(0);
+    const QRect start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return end.x() - start.x() >= edit->fontMetrics().horizontalAdvance(text) - 1 && end.right() < edit->width();
+}
+
 }  // namespace
 
 class FinderWindowTest : public QObject {
@@ -104,6 +145,395 @@ private slots:
     {
         folder = std::make_unique<ProgramFolder>();
         messages = RecordingMessageBoxes();
+    }
+
+    // ------------------------------------------------------------ how the window looks
+
+    void captionsFitAndNoControlsOverlap_data()
+    {
+        QTest::addColumn<QByteArray>("langue");
+        QTest::addColumn<QByteArray>("dicoref");
+        QTest::newRow("french") << QByteArray("francais") << QByteArray("ODS");
+        QTest::newRow("english") << QByteArray("anglais") << QByteArray("TWL");
+    }
+
+    void captionsFitAndNoControlsOverlap()
+    {
+        // Guards the crowded groups ("N'importe où dans les mots" touched the next choice): every
+        // caption fits its control and no two controls of a group overlap, positions shown or not.
+        QFETCH(QByteArray, langue);
+        QFETCH(QByteArray, dicoref);
+        auto w = start(langue, dicoref);
+        w->show();
+        motrane::QueryPanel& q = *w->query;
+        const QList<QGroupBox*> groups{q.GroupBox3, q.GroupBox1, q.GroupBox2, q.GroupBox4, q.GroupBox5, w->wordCheck, w->results};
+        for (bool positionsShown : {false, true}) {
+            if (positionsShown) {
+                q.RadioButton1->click();
+                q.RadioButton7->click();
+                q.RadioButton9->click();
+            }
+            QStringList faults;
+            for (QGroupBox* box : groups)
+                faults << clippedOrOverlapping(box);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
+        }
+        for (int i = 0; i < groups.size(); ++i)
+            for (int j = i + 1; j < groups.size(); ++j)
+                QVERIFY2(!groups[i]->geometry().intersects(groups[j]->geometry()),
+                         qPrintable(groups[i]->objectName() + QLatin1Char('/') + groups[j]->objectName()));
+        QVERIFY(!q.btnLancerRech->geometry().intersects(q.GroupBox5->geometry()));
+        QVERIFY(!q.btnLancerRech->geometry().intersects(w->wordCheck->geometry()));
+        QVERIFY(q.btnLancerRech->sizeHint().width() <= q.btnLancerRech->width());
+    }
+
+    void fifteenLetterEditsShowFifteenLetters()
+    {
+        // Guards the rack, sequence and check edits that could not show a whole 15-letter rack.
+        auto w = start();
+        w->show();
+        for (QLineEdit* edit : {w->query->Edit2, w->query->Edit8, w->wordCheck->Edit9})
+            for (const QString& letters : {QStringLiteral("WWWWWWWWWWWWWWW"), QStringLiteral("ANTICONSTITUTIO")})
+                QVERIFY2(showsWhole(edit, letters), qPrintable(edit->objectName() + QLatin1Char(' ') + letters));
+    }
+
+    void theVerdictShowsWholeForFifteenLetterWords_data()
+    {
+        QTest::addColumn<QByteArray>("langue");
+        QTest::addColumn<QByteArray>("dicoref");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("french refused") << QByteArray("francais") << QByteArray("ODS") << "ANTICONSTITUTIO"
+                                        << "Le mot ANTICONSTITUTIO est refusé.";
+        QTest::newRow("french accepted") << QByteArray("francais") << QByteArray("ODS") << "MAXIMALISATIONS"
+                                         << "Le mot MAXIMALISATIONS est accepté.";
+        QTest::newRow("english accepted") << QByteArray("anglais") << QByteArray("SOW") << "ABSORBABILITIES"
+                                          << "The word ABSORBABILITIES is accepted.";
+        QTest::newRow("english refused") << QByteArray("anglais") << QByteArray("SOW") << "WOMANWOMANWOMAN"
+                                         << "The word WOMANWOMANWOMAN is refused.";
+    }
+
+    void theVerdictShowsWholeForFifteenLetterWords()
+    {
+        // Guards the verdict cut short ("The word ABSORBABILITIES is ac").
+        QFETCH(QByteArray, langue);
+        QFETCH(QByteArray, dicoref);
+        QFETCH(QString, word);
+        QFETCH(QString, verdict);
+        folder->write(QStringLiteral("Dicos/ODS7/dico15.txt"), "MAXIMALISATIONS\r\n");
+        folder->write(QStringLiteral("Dicos/SOW/dico15.txt"), "ABSORBABILITIES\r\n");
+        auto w = start(langue, dicoref);
+        w->show();
+        w->wordCheck->Edit9->setText(word);
+        w->wordCheck->btnVerifierClick();
+        QCOMPARE(w->wordCheck->Label6->text(), verdict);
+        QVERIFY2(w->wordCheck->Label6->sizeHint().width() <= w->wordCheck->Label6->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(w->wordCheck->Label6->sizeHint().width()).arg(w->wordCheck->Label6->width())));
+        QVERIFY(clippedOrOverlapping(w->wordCheck).isEmpty());
+    }
+
+    void upDownsDrawTheirArrowsInTheDefaultSkin()
+    {
+        // Guards the main window's up-downs that drew no arrows in the "Cooller" skin: each half
+        // of each up-down holds an arrow, pixels far darker than the button's face.
+        auto w = start();
+        w->show();
+        w->query->RadioButton1->click();
+        w->query->RbMotsDe->click();
+        for (motrane::UpDown* arrows : w->findChildren<motrane::UpDown*>()) {
+            if (!arrows->isVisible())
+                continue;
+            const QImage picture = arrows->grab().toImage();
+            for (int half = 0; half < 2; ++half) {
+                // Inside the button's border: pixels much darker than the button's face.
+                const QRect inside(2, half * picture.height() / 2 + 2, picture.width() - 4, picture.height() / 2 - 4);
+                int face = 0;
+                for (int y = inside.top(); y <= inside.bottom(); ++y)
+                    for (int x = inside.left(); x <= inside.right(); ++x)
+                        face = std::max(face, qGray(picture.pixel(x, y)));
+                int dark = 0;
+                for (int y = inside.top(); y <= inside.bottom(); ++y)
+                    for (int x = inside.left(); x <= inside.right(); ++x)
+                        dark += qGray(picture.pixel(x, y)) < face - 100;
+                QVERIFY2(dark >= 3, qPrintable(arrows->objectName()));
+            }
+        }
+    }
+
+    void theWindowHasAFixedSizeWithoutMaximiseButtonOrSizeGrip()
+    {
+        // Guards a window that could not be resized yet offered to be.
+        auto w = start();
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!w->statusBar()->isSizeGripEnabled());
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+    }
+
+    void theWindowReopensWhereItWasClosed()
+    {
+        // Guards the window that crept up the screen at each start: the place saved at close is
+        // the place the next start gives the frame.
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        QPoint first;
+        {
+            auto w = start();
+            first = w->pos();
+            QCOMPARE(first, QPoint(10, 20));
+            QVERIFY(w->close());
+        }
+        const QByteArray saved = folder->read(QStringLiteral("Motrane_Conf.ini"));
+        QVERIFY(saved.contains("Left=10\r\nTop=20\r\n"));
+        auto again = start();
+        QCOMPARE(again->pos(), first);
+        QCOMPARE(again->frameGeometry().topLeft(), first);
+    }
+
+    void theTextsAreInPlaceWhenTheWindowFirstShows()
+    {
+        // Guards the window shown with empty captions while the lists loaded at start-up.
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("anglais", "SOW"));
+        TfMain w({folder->path(), &messages});
+        QString searchCaption, rackTitle;
+        bool loading = false;
+        class FirstShow : public QObject {
+        public:
+            std::function<void()> seen;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show && seen) {
+                    seen();
+                    seen = nullptr;
+                }
+                return false;
+            }
+        } firstShow;
+        firstShow.seen = [&] {
+            searchCaption = w.query->btnLancerRech->text();
+            rackTitle = w.query->GroupBox3->title();
+            loading = w.FormSoluce && w.FormSoluce->wordLists().totalWords() == 0;
+        };
+        w.installEventFilter(&firstShow);
+        QVERIFY(w.FormCreate());
+        QVERIFY(loading);
+        QCOMPARE(searchCaption, QStringLiteral("Start Search"));
+        QCOMPARE(rackTitle, QStringLiteral(" Rack "));
+    }
+
+    // ------------------------------------------------------------ the query panel
+
+    void numberFieldsHoldTheirRange_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");  // -1: the whole text selected
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("16 goes back to 1") << "Edit5" << "1" << 1 << "6" << "1";
+        QTest::newRow("01 becomes 1") << "Edit5" << "1" << 0 << "0" << "1";
+        QTest::newRow("10 is kept") << "Edit5" << "1" << 1 << "0" << "10";
+        QTest::newRow("15 is kept") << "Edit7" << "1" << 1 << "5" << "15";
+        QTest::newRow("letters are discarded") << "Edit10" << "3" << 1 << "a. " << "3";
+        QTest::newRow("below 2 goes back") << "edMotsDe" << "2" << -1 << "1" << "2";
+        QTest::newRow("1 in front of 2 gives 12") << "edMotsDe" << "2" << 0 << "1" << "12";
+    }
+
+    void numberFieldsHoldTheirRange()
+    {
+        // The key filter lets digits and Backspace through; the key release puts the old text
+        // back when out of range and drops a leading zero; the up-down follows the field.
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        auto w = start();
+        w->query->RbMotsDe->click();
+        auto* edit = w->query->findChild<QLineEdit*>(field);
+        if (!edit)
+            edit = w->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        edit->setText(before);
+        if (cursor < 0)
+            edit->selectAll();
+        else
+            edit->setCursorPosition(cursor);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), after);
+        auto* arrows = w->findChild<motrane::UpDown*>(field == "Edit5" ? "UpDown_let1" : field == "Edit7" ? "UpDown_let2"
+                                                      : field == "Edit10" ? "UpDown_seq" : "UpDown_long");
+        QCOMPARE(arrows->position(), after.toInt());
+    }
+
+    void numberFieldsKeepTheirTextWhenANonNumberIsPasted()
+    {
+        // A pasted text that is not a number is treated as a typed non-digit: the text stays.
+        auto w = start();
+        w->query->RadioButton1->click();
+        QLineEdit* edit = w->query->Edit5;
+        edit->setText(QStringLiteral("4"));
+        edit->setFocus();
+        for (const QString& pasted : {QStringLiteral("ab"), QStringLiteral("-3"), QStringLiteral("99"), QStringLiteral("1 2")}) {
+            QApplication::clipboard()->setText(pasted);
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(edit->text(), QStringLiteral("4"));
+        }
+        QApplication::clipboard()->setText(QStringLiteral("7"));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("7"));
+        QCOMPARE(w->query->UpDown_let1->position(), 7);
+    }
+
+    void emptiedNumberFieldsTakeTheirMinimumOnLeaving()
+    {
+        // Leaving an empty position field puts "1" back, the length field "2".
+        auto w = start();
+        for (QLineEdit* edit : {w->query->Edit5, w->query->Edit7, w->query->Edit10, w->query->edMotsDe}) {
+            edit->clear();
+            QFocusEvent leaving(QEvent::FocusOut);
+            QApplication::sendEvent(edit, &leaving);
+            QCOMPARE(edit->text(), edit == w->query->edMotsDe ? QStringLiteral("2") : QStringLiteral("1"));
+        }
+    }
+
+    void positionFieldsShowOnlyAwayFromAnywhere()
+    {
+        // "Du début" and "De la fin" show the position with its up-down; "N'importe où" hides them
+        // and the value stays.
+        auto w = start();
+        w->show();
+        motrane::QueryPanel& q = *w->query;
+        QVERIFY(!q.Edit5->isVisible() && !q.UpDown_let1->isVisible() && !q.Lbl_pos1->isVisible());
+        q.RadioButton1->click();
+        QVERIFY(q.Edit5->isVisible() && q.UpDown_let1->isVisible() && q.Lbl_pos1->isVisible());
+        q.UpDown_let1->setPosition(6);
+        q.RadioButton4->click();
+        QVERIFY(!q.Edit5->isVisible());
+        q.RadioButton7->click();
+        QVERIFY(q.Edit7->isVisible() && q.UpDown_let2->isVisible());
+        q.RadioButton11->click();
+        QVERIFY(q.Edit10->isVisible() && q.UpDown_seq->isVisible() && q.Lbl_posseq->isVisible());
+        q.RadioButton1->click();
+        QCOMPARE(q.Edit5->text(), QStringLiteral("6"));
+    }
+
+    void eraseButtonsEmptyTheirGroup()
+    {
+        // Each "Effacer" empties its group, puts its choice back to anywhere and its position to 1.
+        auto w = start();
+        motrane::QueryPanel& q = *w->query;
+        q.Edit8->setText(QStringLiteral("ER"));
+        q.RadioButton11->click();
+        q.UpDown_seq->setPosition(4);
+        QTest::mouseClick(q.Button8, Qt::LeftButton);
+        QVERIFY(q.Edit8->text().isEmpty());
+        QVERIFY(q.RadioButton8->isChecked());
+        QVERIFY(q.Edit10->isHidden());
+        QCOMPARE(q.Edit10->text(), QStringLiteral("1"));
+
+        q.Edit2->setText(QStringLiteral("ABC"));
+        q.UpDown_jok->setPosition(2);
+        QTest::mouseClick(q.Button3, Qt::LeftButton);
+        QVERIFY(q.Edit2->text().isEmpty());
+        QCOMPARE(q.Edit3->text(), QStringLiteral("0"));
+
+        q.Edit6->setText(QStringLiteral("E"));
+        q.RadioButton10->click();
+        q.UpDown_let2->setPosition(3);
+        QTest::mouseClick(q.Button7, Qt::LeftButton);
+        QVERIFY(q.Edit6->text().isEmpty() && q.RadioButton6->isChecked());
+        QCOMPARE(q.Edit7->text(), QStringLiteral("1"));
+        QCOMPARE(q.UpDown_let2->position(), 1);
+    }
+
+    void lengthArrowsWorkOnlyForWordsOfNLetters()
+    {
+        // The length field and its arrows are off until "words of N letters" is chosen; the arrows
+        // choose it.
+        auto w = start();
+        motrane::QueryPanel& q = *w->query;
+        QVERIFY(!q.edMotsDe->isEnabled() && !q.UpDown_long->isEnabled());
+        QVERIFY(q.RadioButton3->isChecked());
+        q.RbMotsDe->click();
+        QVERIFY(q.edMotsDe->isEnabled() && q.UpDown_long->isEnabled());
+        q.UpDown_long->setPosition(9);
+        QCOMPARE(q.edMotsDe->text(), QStringLiteral("9"));
+        q.rbMotsPlusLongs->click();
+        QVERIFY(!q.edMotsDe->isEnabled());
+        QCOMPARE(q.query(motrane::Language::French).lengthMode, motrane::LengthMode::Longest);
+    }
+
+    void summaryRowsFollowTheQueryInBothLanguages_data()
+    {
+        QTest::addColumn<QByteArray>("langue");
+        QTest::addColumn<QByteArray>("dicoref");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("emptyRack");
+        QTest::newRow("french") << QByteArray("francais") << QByteArray("ODS")
+                                << QStringList{"   ABC - 2 Jokers", "   E - Position: 3 de la fin",
+                                               "   S - Position: n'importe où", "   ER - Position: 2 du début",
+                                               "   Mots de 7 lettres"}
+                                << "   2 Jokers";
+        QTest::newRow("english") << QByteArray("anglais") << QByteArray("SOW")
+                                 << QStringList{"   ABC - 2 Blank tiles", "   E - Position: 3 from the end",
+                                                "   S - Position: anywhere", "   ER - Position: 2 from the start",
+                                                "   7-letters words"}
+                                 << "   2 Blank tiles";
+    }
+
+    void summaryRowsFollowTheQueryInBothLanguages()
+    {
+        // The five rows of the summary grid say the query in the interface language.
+        QFETCH(QByteArray, langue);
+        QFETCH(QByteArray, dicoref);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, emptyRack);
+        auto w = start(langue, dicoref);
+        motrane::QueryPanel& q = *w->query;
+        q.Edit2->setText(QStringLiteral("ABC"));
+        q.UpDown_jok->setPosition(2);
+        q.Edit4->setText(QStringLiteral("E"));
+        q.RadioButton5->click();
+        q.UpDown_let1->setPosition(3);
+        q.Edit6->setText(QStringLiteral("S"));
+        q.Edit8->setText(QStringLiteral("ER"));
+        q.RadioButton9->click();
+        q.UpDown_seq->setPosition(2);
+        q.RbMotsDe->click();
+        q.UpDown_long->setPosition(7);
+        QStringList shown;
+        for (int row = 0; row < 5; ++row)
+            shown << q.StringGrid1->item(row, 1)->text();
+        QCOMPARE(shown, rows);
+        q.Edit2->clear();
+        QCOMPARE(q.StringGrid1->item(0, 1)->text(), emptyRack);
+        q.Edit4->clear();
+        QVERIFY(q.StringGrid1->item(1, 1)->text().isEmpty());
+    }
+
+    void aLanguageSwitchRewritesLabelsRackAndLengthRowsOnly()
+    {
+        // Column 0 and rows 0 and 4 take the new language; rows 1 to 3 keep their text; typed
+        // values and choices stay.
+        auto w = start();
+        motrane::QueryPanel& q = *w->query;
+        QCOMPARE(q.StringGrid1->item(4, 1)->text(), QStringLiteral("   Tous les mots"));
+        QCOMPARE(q.StringGrid1->item(0, 0)->text(), QStringLiteral("   Lettres à placer:"));
+        q.Edit2->setText(QStringLiteral("AB"));
+        q.UpDown_jok->setPosition(1);
+        q.Edit4->setText(QStringLiteral("E"));
+        q.rbMotsPlusLongs->click();
+        w->English1->trigger();
+        QCOMPARE(q.StringGrid1->item(0, 0)->text(), QStringLiteral("   Letters on the rack:"));
+        QCOMPARE(q.StringGrid1->item(3, 0)->text(), QStringLiteral("   Sequence of existing letters:"));
+        QCOMPARE(q.StringGrid1->item(0, 1)->text(), QStringLiteral("   AB - 1 Blank tile"));
+        QCOMPARE(q.StringGrid1->item(1, 1)->text(), QStringLiteral("   E - Position: n'importe où"));
+        QCOMPARE(q.StringGrid1->item(4, 1)->text(), QStringLiteral("   Longest words only"));
+        QCOMPARE(q.Edit2->text(), QStringLiteral("AB"));
+        QCOMPARE(q.Edit3->text(), QStringLiteral("1"));
+        QVERIFY(q.rbMotsPlusLongs->isChecked());
     }
 
     // ------------------------------------------------------------ the search and its tabs
