@@ -182,6 +182,11 @@ void WordFinder::prepare()
         fresh = indexedSizes_[n] == lists_.words(n).size();
     if (fresh)
         return;
+    std::array<std::array<std::uint8_t, 256>, 2> values{};  // points of every byte, French then English
+    for (int c = 0; c < 256; ++c) {
+        values[0][c] = static_cast<std::uint8_t>(letterValue(static_cast<char>(c), Language::French));
+        values[1][c] = static_cast<std::uint8_t>(letterValue(static_cast<char>(c), Language::English));
+    }
     for (int n = kMinWordLength; n <= kMaxWordLength; ++n) {
         const auto& list = lists_.words(n);
         LengthTable& table = tables_[n];
@@ -200,8 +205,13 @@ void WordFinder::prepare()
             table.keys.push_back(masks.key);
             table.more.push_back(masks.more);
             // A line too long to be scored here is scored when found (it takes the slow path).
-            table.frenchScore.push_back(static_cast<std::uint8_t>(std::min(scoreOf(word, Language::French), 255)));
-            table.englishScore.push_back(static_cast<std::uint8_t>(std::min(scoreOf(word, Language::English), 255)));
+            int french = 0, english = 0;
+            for (unsigned char c : word) {
+                french += values[0][c];
+                english += values[1][c];
+            }
+            table.frenchScore.push_back(static_cast<std::uint8_t>(std::min(french, 255)));
+            table.englishScore.push_back(static_cast<std::uint8_t>(std::min(english, 255)));
         }
         indexedSizes_[n] = list.size();
     }

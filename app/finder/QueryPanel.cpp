@@ -95,6 +95,7 @@ QueryPanel::QueryPanel(QWidget* parent, LetterEditKeys& keys) : QObject(parent)
 
     btnLancerRech = button(parent, "btnLancerRech", QRect(0, 0, 150, 25));
     btnLancerRech->setFixedSize(150, 25);
+    btnLancerRech->setAutoDefault(true);  // Enter on the button, once a letter edit gave it the focus, starts the search
 
     StringGrid1 = named(new QTableWidget(5, 3, parent), "StringGrid1");
     StringGrid1->horizontalHeader()->hide();
