@@ -12,12 +12,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <cstdio>
 
 #include "app/MessageBoxes.h"
 #include "app/Motrane_main.h"
 #include "app/UpDown.h"
+#include "lexicon/AtomicFile.h"
 #include "app/finder/QueryPanel.h"
 #include "app/finder/ResultListModel.h"
 #include "app/finder/ResultTabs.h"
@@ -38,12 +38,11 @@ bool layOut(const QString& from, const QString& to, const QString& langue, const
     for (const char* folder : {"Dicos", "Skins", "Aide", "Definitions"})
         if (!QFile::link(source.absoluteFilePath(QLatin1String(folder)), QDir(to).filePath(QLatin1String(folder))))
             return false;
-    QFile config(QDir(to).filePath(QStringLiteral("Motrane_Conf.ini")));
-    if (!config.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream(&config) << "[Fenetre]\r\nLeft=0\r\nTop=0\r\nApparence=Standard\r\nSkin=Cooller\r\nLangue=" << langue
-                         << "\r\nDicoref=" << dicoref << "\r\nDicodef=0\r\n";
-    return true;
+    const QString config = QStringLiteral("[Fenetre]\r\nLeft=0\r\nTop=0\r\nApparence=Standard\r\nSkin=Cooller\r\nLangue=") +
+                           langue + QStringLiteral("\r\nDicoref=") + dicoref + QStringLiteral("\r\nDicodef=0\r\n");
+    std::string error;
+    return motrane::writeFileAtomically(QDir(to).filePath(QStringLiteral("Motrane_Conf.ini")).toStdString(),
+                                        config.toStdString(), error);
 }
 
 }  // namespace
