@@ -372,66 +372,48 @@ void QueryPanel::showPosition(QWidget* label, QWidget* edit, QWidget* upDown, bo
         w->setVisible(shown);
 }
 
-void QueryPanel::RadioButton4Click()
+void QueryPanel::placeChosen(int row, bool positioned)
 {
-    showPosition(Lbl_pos1, Edit5, UpDown_let1, false);
-    refreshLetterRow(1);
+    if (row == 1)
+        showPosition(Lbl_pos1, Edit5, UpDown_let1, positioned);
+    else if (row == 2)
+        showPosition(Lbl_pos2, Edit7, UpDown_let2, positioned);
+    else
+        showPosition(Lbl_posseq, Edit10, UpDown_seq, positioned);
+    refreshLetterRow(row);
 }
 
-void QueryPanel::RadioButton1Click()
-{
-    showPosition(Lbl_pos1, Edit5, UpDown_let1, true);
-    refreshLetterRow(1);
-}
+void QueryPanel::RadioButton4Click() { placeChosen(1, false); }
+void QueryPanel::RadioButton1Click() { placeChosen(1, true); }
+void QueryPanel::RadioButton5Click() { placeChosen(1, true); }
+void QueryPanel::RadioButton6Click() { placeChosen(2, false); }
+void QueryPanel::RadioButton10Click() { placeChosen(2, true); }
+void QueryPanel::RadioButton7Click() { placeChosen(2, true); }
+void QueryPanel::RadioButton8Click() { placeChosen(3, false); }
+void QueryPanel::RadioButton9Click() { placeChosen(3, true); }
+void QueryPanel::RadioButton11Click() { placeChosen(3, true); }
 
-void QueryPanel::RadioButton5Click() { RadioButton1Click(); }
-
-void QueryPanel::RadioButton6Click()
-{
-    showPosition(Lbl_pos2, Edit7, UpDown_let2, false);
-    refreshLetterRow(2);
-}
-
-void QueryPanel::RadioButton10Click()
-{
-    showPosition(Lbl_pos2, Edit7, UpDown_let2, true);
-    refreshLetterRow(2);
-}
-
-void QueryPanel::RadioButton7Click() { RadioButton10Click(); }
-
-void QueryPanel::RadioButton8Click()
-{
-    showPosition(Lbl_posseq, Edit10, UpDown_seq, false);
-    refreshLetterRow(3);
-}
-
-void QueryPanel::RadioButton9Click()
-{
-    showPosition(Lbl_posseq, Edit10, UpDown_seq, true);
-    refreshLetterRow(3);
-}
-
-void QueryPanel::RadioButton11Click() { RadioButton9Click(); }
-
-void QueryPanel::RadioButton3Click()
+void QueryPanel::lengthChosen()
 {
     edMotsDe->setEnabled(RbMotsDe->isChecked());
     UpDown_long->setEnabled(RbMotsDe->isChecked());
+}
+
+void QueryPanel::RadioButton3Click()
+{
+    lengthChosen();
     writeRow(4, finderText::allWordsSummary(language_));
 }
 
 void QueryPanel::rbMotsPlusLongsClick()
 {
-    edMotsDe->setEnabled(RbMotsDe->isChecked());
-    UpDown_long->setEnabled(RbMotsDe->isChecked());
+    lengthChosen();
     writeRow(4, finderText::longestWordsSummary(language_));
 }
 
 void QueryPanel::RbMotsDeClick()
 {
-    edMotsDe->setEnabled(RbMotsDe->isChecked());
-    UpDown_long->setEnabled(RbMotsDe->isChecked());
+    lengthChosen();
     edMotsDeChange();
 }
 

@@ -168,6 +168,9 @@ private:
     void numberExit(const NumberField& field);
     NumberField field(QLineEdit* edit) const;
     void showPosition(QWidget* label, QWidget* edit, QWidget* upDown, bool shown);
+    // A place chosen for the letter or sequence of summary row `row` (1..3).
+    void placeChosen(int row, bool positioned);
+    void lengthChosen();
     void writeRow(int row, const QString& text);
     void refreshLetterRow(int row);
     Placement placement(int row) const;

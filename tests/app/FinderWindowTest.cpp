@@ -136,6 +136,17 @@ private:
         return window;
     }
 
+    // A French window whose four-letter list holds 676 words, the rack AA and two jokers: its
+    // search yields several times.
+    std::unique_ptr<TfMain> startOnManyWords()
+    {
+        folder->write(QStringLiteral("Dicos/ODS7/dico4.txt"), manyFourLetterWords());
+        auto w = start();
+        w->query->Edit2->setText(QStringLiteral("AA"));
+        w->query->UpDown_jok->setPosition(2);
+        return w;
+    }
+
     // Runs `during` once, inside the first yield of the next search.
     static void duringNextYield(TfMain* w, std::function<void()> during)
     {
@@ -821,10 +832,7 @@ private slots:
     {
         // "Arrêter la recherche" brings the button and the groups back at once; the search ends
         // at the end of its length with the words found so far.
-        folder->write(QStringLiteral("Dicos/ODS7/dico4.txt"), manyFourLetterWords());
-        auto w = start();
-        w->query->Edit2->setText(QStringLiteral("AA"));
-        w->query->UpDown_jok->setPosition(2);
+        auto w = startOnManyWords();
         bool backAtOnce = false;
         duringNextYield(w.get(), [&] {
             QCOMPARE(w->query->btnLancerRech->text(), QStringLiteral("Arrêter la recherche"));
@@ -846,10 +854,7 @@ private slots:
     void aLanguageSwitchDuringASearchIsRefused()
     {
         // The lists a search walks are never reloaded under it: the switch is refused and unticked.
-        folder->write(QStringLiteral("Dicos/ODS7/dico4.txt"), manyFourLetterWords());
-        auto w = start();
-        w->query->Edit2->setText(QStringLiteral("AA"));
-        w->query->UpDown_jok->setPosition(2);
+        auto w = startOnManyWords();
         bool languageMenuEnabled = true;
         duringNextYield(w.get(), [&] {
             languageMenuEnabled = w->Langue1->isEnabled();
@@ -869,10 +874,7 @@ private slots:
     {
         // Stop and start again in the same breath: the new search runs after the stopped one,
         // never inside it, and its whole result is what the window shows.
-        folder->write(QStringLiteral("Dicos/ODS7/dico4.txt"), manyFourLetterWords());
-        auto w = start();
-        w->query->Edit2->setText(QStringLiteral("AA"));
-        w->query->UpDown_jok->setPosition(2);
+        auto w = startOnManyWords();
         bool nested = false;
         duringNextYield(w.get(), [&] {
             QTest::mouseClick(w->query->btnLancerRech, Qt::LeftButton);  // stop
@@ -890,10 +892,7 @@ private slots:
     void closingDuringASearchWaitsForItsEnd()
     {
         // A close asked for while a search runs stops it, then closes and saves the configuration.
-        folder->write(QStringLiteral("Dicos/ODS7/dico4.txt"), manyFourLetterWords());
-        auto w = start();
-        w->query->Edit2->setText(QStringLiteral("AA"));
-        w->query->UpDown_jok->setPosition(2);
+        auto w = startOnManyWords();
         bool closedAtOnce = true;
         duringNextYield(w.get(), [&] { closedAtOnce = w->close(); });
         w->query->btnLancerRech->click();

@@ -80,35 +80,38 @@ void expectBroadCoverage(const Coverage& c, int minimumEach)
     }
 }
 
-TEST(FinderEquivalence, EngineMatchesLiteralSearchOnTheAwkwardList)
+struct ListCase {
+    const char* name;
+    const char* dicoref;  // a sample of a real list, or nullptr for the awkward list
+    Language language;
+    unsigned seed;
+    int queries;
+};
+
+void PrintTo(const ListCase& c, std::ostream* out) { *out << c.name; }
+
+class FinderEquivalence : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(FinderEquivalence, EngineMatchesTheLiteralSearchRowForRow)
 {
-    // Guards every rule of the search against the literal walk, including repeated and faulty lines.
+    // Guards every rule of the search against the literal walk: on the awkward list (repeated and
+    // faulty lines) and on samples of the English and French lists with their letter values.
+    const ListCase& c = GetParam();
     WordLists lists;
-    fillAwkwardLists(lists);
-    const Coverage c = compareOn(lists, Language::English, 20240601u, 3000);
-    EXPECT_EQ(c.queries, 3000);
-    expectBroadCoverage(c, 20);
+    if (c.dicoref)
+        loadSampleLists(lists, c.dicoref);
+    else
+        fillAwkwardLists(lists);
+    const Coverage coverage = compareOn(lists, c.language, c.seed, c.queries);
+    EXPECT_EQ(coverage.queries, c.queries);
+    expectBroadCoverage(coverage, 20);
 }
 
-TEST(FinderEquivalence, EngineMatchesLiteralSearchOnASampleOfTheEnglishList)
-{
-    // Guards the engine on real words with English letter values.
-    WordLists lists;
-    loadSampleLists(lists, "SOW");
-    const Coverage c = compareOn(lists, Language::English, 7u, 1500);
-    EXPECT_EQ(c.queries, 1500);
-    expectBroadCoverage(c, 20);
-}
-
-TEST(FinderEquivalence, EngineMatchesLiteralSearchOnASampleOfTheFrenchList)
-{
-    // Guards the engine on real words with French letter values.
-    WordLists lists;
-    loadSampleLists(lists, "ODS");
-    const Coverage c = compareOn(lists, Language::French, 99u, 1500);
-    EXPECT_EQ(c.queries, 1500);
-    expectBroadCoverage(c, 20);
-}
+INSTANTIATE_TEST_SUITE_P(Lists, FinderEquivalence,
+                         ::testing::Values(ListCase{"AwkwardList", nullptr, Language::English, 20240601u, 3000},
+                                           ListCase{"EnglishSample", "SOW", Language::English, 7u, 1500},
+                                           ListCase{"FrenchSample", "ODS", Language::French, 99u, 1500}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 
