@@ -344,6 +344,7 @@ bool TfMain::FormCreate()
     // The texts are in place before the window first shows, while the lists load.
     applyLanguageTexts();
     show();
+    results->prepareLists();
     QTimer::singleShot(0, this, &TfMain::keepFrameWhereSaved);
     change_langue();
     FormOrder->cboDictionnaire->setCurrentIndex(Dicodef);

@@ -53,6 +53,18 @@ void ResultTabs::setLanguage(Language language)
         language_ = language;
 }
 
+void ResultTabs::prepareLists()
+{
+    // Each list laid out and drawn once, off the screen, before any search needs it.
+    for (int length = kMinWordLength; length <= kMaxWordLength; ++length) {
+        ResultListView* view = listOfLength(length);
+        PageControl1->setCurrentIndex(PageControl1->addTab(pages_[static_cast<std::size_t>(length)], QString()));
+        view->grab();
+    }
+    while (PageControl1->count() > 0)
+        PageControl1->removeTab(PageControl1->count() - 1);
+}
+
 void ResultTabs::clear()
 {
     PageControl2->setCurrentIndex(0);

@@ -31,6 +31,9 @@ public:
 
     // Lists opened from now on take the captions and hint of `language`.
     void setLanguage(Language language);
+    // Lays out and draws every list once, so that the first search does not wait for it. For a
+    // window on the screen, before any search.
+    void prepareLists();
     // Destroys every tab with its list and shows the "Mots trouvés" page.
     void clear();
     // Opens a tab for each new length of `sofar`, appends the rows not shown yet, and refreshes

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 
 #include "app/MessageBoxes.h"
 #include "app/Motrane_main.h"
@@ -43,6 +44,13 @@ bool layOut(const QString& from, const QString& to, const QString& langue, const
     std::string error;
     return motrane::writeFileAtomically(QDir(to).filePath(QStringLiteral("Motrane_Conf.ini")).toStdString(),
                                         config.toStdString(), error);
+}
+
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 }  // namespace
@@ -80,21 +88,25 @@ int main(int argc, char** argv)
     }
     QApplication::processEvents();
 
-    // The first search of a run and a second one, the window being warm by then.
-    qint64 elapsed[2] = {};
-    for (qint64& time : elapsed) {
+    // The first search of a run and a second one, the window being warm by then; wall time, and
+    // the processor time the program had (the machine may be busy with others).
+    double wall[2] = {}, processor[2] = {};
+    for (int run = 0; run < 2; ++run) {
         QElapsedTimer clock;
+        const double cpuBefore = processSeconds();
         clock.start();
         query.btnLancerRech->click();  // the search runs to its end inside the click
         QApplication::processEvents();
         window.repaint();  // the last rows are on the screen once this paint is done
-        time = clock.nsecsElapsed();
+        wall[run] = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        processor[run] = (processSeconds() - cpuBefore) * 1e3;
     }
     int rows = 0;
     for (int tab = 0; tab < window.results->tabCount(); ++tab)
         rows += window.results->listModel(tab)->rowCount();
-    std::printf("rows %d, tabs %d, click to last row shown: %.1f ms (first search), %.1f ms (second)\n", rows,
-                window.results->tabCount(), static_cast<double>(elapsed[0]) / 1e6, static_cast<double>(elapsed[1]) / 1e6);
+    std::printf("rows %d, tabs %d, click to last row shown: first search %.1f ms (processor %.1f ms), second %.1f ms "
+                "(processor %.1f ms)\n",
+                rows, window.results->tabCount(), wall[0], processor[0], wall[1], processor[1]);
     std::printf("status: %s | %s\n", window.StatusBar1->text().toUtf8().constData(),
                 window.StatusBar2->text().toUtf8().constData());
 
