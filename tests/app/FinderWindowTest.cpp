@@ -665,9 +665,26 @@ private slots:
         QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(list->viewport()->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(list->toolTip(), QStringLiteral("Right click on a word to copy it or Double-Click to get its definition"));
+        w->results->PageControl1->setCurrentIndex(0);
+        QTest::mouseMove(list->viewport(), rowCentre(list, 0));
+        QCOMPARE(list->hoveredRow(), 0);
         auto* tabs = w->results->PageControl1;
         QCOMPARE(tabs->tabWidth(), (tabs->width() - 8) / 4);
         QCOMPARE(tabs->tabBar()->tabRect(0).width(), tabs->tabWidth());
+    }
+
+    void listsKeepTheLanguageTheyWereOpenedIn()
+    {
+        // A language change leaves the lists shown alone; the next search's lists speak the new language.
+        auto w = start();
+        w->query->Edit2->setText(QStringLiteral("AEIRST"));
+        w->btnLancerRechClick();
+        w->English2->trigger();
+        QCOMPARE(w->results->listModel(0)->wordCaption(), QStringLiteral("3 mot(s) de 5 lettres"));
+        w->query->Edit2->setText(QStringLiteral("BEAT"));
+        w->btnLancerRechClick();
+        QCOMPARE(w->results->listModel(0)->wordCaption(), QStringLiteral("2 4-letters word(s)"));
+        QCOMPARE(w->results->list(0)->toolTip(), QStringLiteral("Right click on a word to copy it or Double-Click to get its definition"));
     }
 
     void aSearchThatFindsNothingLeavesNoTab()
@@ -836,6 +853,9 @@ private slots:
         bool backAtOnce = false;
         duringNextYield(w.get(), [&] {
             QCOMPARE(w->query->btnLancerRech->text(), QStringLiteral("Arrêter la recherche"));
+            QCOMPARE(w->StatusBar1->text(), QStringLiteral(" Recherche de mots de 4 lettres en cours..."));
+            QVERIFY(w->StatusBar2->text().startsWith(QStringLiteral(" Mots trouvés: ")));
+            QVERIFY(w->results->listModel(0)->wordCaption().endsWith(QStringLiteral(" mot(s) de 4 lettres")));
             QVERIFY(!w->query->GroupBox3->isEnabled() && !w->wordCheck->isEnabled());
             QTest::mouseClick(w->query->btnLancerRech, Qt::LeftButton);
             backAtOnce = w->query->btnLancerRech->text() == QStringLiteral("Lancer la recherche") &&
