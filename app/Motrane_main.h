@@ -112,8 +112,11 @@ public slots:
     void Francais1Click();
     void English1Click();
     void English2Click();
+    // Starts a word search, or stops the one running.
     void btnLancerRechClick();
+    // Puts `mot` on the clipboard.
     void Copierlemot1Click();
+    // Asks for the definition of `mot`; the web page window that shows it is not built yet.
     void Definitiondumot1Click();
     void Combo_skinChange();
     void ScrabbleSoluce1Click();
