@@ -22,9 +22,10 @@
 #include <memory>
 
 #include "ProgramFolder.h"
+#include "RecordingMessageBoxes.h"
 #include "WindowTestSupport.h"
 #include "app/LanguagePanel.h"
-#include "app/Motrane_Soluce.h"
+#include "app/solver/Motrane_Soluce.h"
 #include "app/Motrane_main.h"
 #include "app/UpDown.h"
 #include "app/finder/LetterEditKeys.h"
