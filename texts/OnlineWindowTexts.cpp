@@ -1,4 +1,5 @@
 #include "texts/InterfaceTexts.h"
+#include "texts/OnlineTexts.h"
 
 namespace motrane {
 
@@ -19,11 +20,47 @@ constexpr ControlText kDownloadWindow[] = {
 constexpr ControlText kWebPageWindow[] = {
     {"LblDictionnaire", K::Caption, "Dictionnaire:", "Dictionary:"},
     {"LblMot", K::Caption, "Mot recherché:", " Word searched:"},
+    {"EdDictionnaireButton", K::Hint, "Chercher la définition du mot", "Look up the word"},
+    {"BtnPagePrecedente", K::Hint, "Page précédente (Alt+Gauche)", "Previous page (Alt+Left)"},
+    {"BtnPageSuivante", K::Hint, "Page suivante (Alt+Droite)", "Next page (Alt+Right)"},
 };
 
 }  // namespace
 
 std::span<const ControlText> downloadWindowTexts() { return kDownloadWindow; }
 std::span<const ControlText> webPageWindowTexts() { return kWebPageWindow; }
+
+namespace online_texts {
+
+const Phrase kDefinitionCaption{"Définition du mot \"", "Définition of word \""};
+const Phrase kSearchingStatus{" Recherche de \"", " Searching definition for \""};
+const Phrase kSearchingStatusEnd{"\" en cours...", "\" ..."};
+
+const Phrase kNewVersionMenu{"Nouvelle version", "New version"};
+const Phrase kDownloadNewVersion{"Télécharger la nouvelle version ", "Download the new version "};
+const Phrase kDownloadCaption{"Téléchargement de Motrane ", "Download Motrane "};
+
+const Phrase kDownloadButton{"Télécharger", "Download"};
+const Phrase kCancelButton{"Annuler", "Cancel"};
+const Phrase kDownloadInProgress{"Téléchargement en cours...", "Download in progress..."};
+const Phrase kDownloadIncomplete{"Téléchargement interrompu", "Download incomplete"};
+const Phrase kDownloadComplete{"Téléchargement terminé", "Download complete"};
+const Phrase kDownloadFailed{"Le fichier n'a pas pu être téléchargé", "The file can not be downloaded"};
+const Phrase kDownloadFailedTitle{"Téléchargement de Motrane", "Motrane download"};
+const Phrase kInstallerQuestion{
+    "Le fichier %1 a été téléchargé dans le dossier\n%2\n\n"
+    "Voulez-vous ouvrir ce dossier pour lancer l'installation? Motrane se fermera.",
+    "The file %1 has been downloaded to the folder\n%2\n\n"
+    "Do you want to open this folder to start the installation? Motrane will close."};
+const Phrase kInstallerTitle{"Installation de Motrane", "Motrane Installation"};
+const Phrase kInstallerNotOpened{"Le fichier n'a pas pu être ouvert", "The file can not be opened"};
+
+const Phrase kQuantityLabel{"Quantité téléchargée: ", "Quantity downloaded: "};
+const Phrase kElapsedLabel{"Temps écoulé: ", "Elapsed time: "};
+const Phrase kRemainingLabel{"Temps restant estimé: ", "Estimated remaining time: "};
+const Phrase kByteUnit{"o", "B"};
+const Phrase kRateLink{" à ", " at "};
+
+}  // namespace online_texts
 
 }  // namespace motrane
