@@ -5,21 +5,21 @@ namespace motrane {
 namespace {
 
 constexpr DefinitionSite kFrenchSites[] = {
-    {"Larousse", "https://www.larousse.fr/dictionnaires/francais/", ""},
-    {"L'internaute", "https://www.linternaute.fr/dictionnaire/fr/definition/", ""},
-    {"Le Dictionnaire", "https://www.le-dictionnaire.com/definition.php?mot=", ""},
-    {"Mediadico", "https://www.mediadico.com/dictionnaire/definition/", "/1"},
-    {"Reverso", "https://dictionnaire.reverso.net/francais-definition/", ""},
-    {"Wikipedia", "https://fr.wikipedia.org/wiki/", ""},
+    {"Larousse", "Larousse", "https://www.larousse.fr", "/dictionnaires/francais/", ""},
+    {"L'internaute", "Linternaute", "https://www.linternaute.fr", "/dictionnaire/fr/definition/", ""},
+    {"Le Dictionnaire", "LeDictionnaire", "https://www.le-dictionnaire.com", "/definition.php?mot=", ""},
+    {"Mediadico", "Mediadico", "https://www.mediadico.com", "/dictionnaire/definition/", "/1"},
+    {"Reverso", "ReversoFr", "https://dictionnaire.reverso.net", "/francais-definition/", ""},
+    {"Wikipedia", "WikipediaFr", "https://fr.wikipedia.org", "/wiki/", ""},
 };
 
 constexpr DefinitionSite kEnglishSites[] = {
-    {"Cambridge Dictionary", "https://dictionary.cambridge.org/search/british/?q=", "&x=0&y=0"},
-    {"Dictionary.com", "https://www.dictionary.com/browse/", ""},
-    {"Reverso", "https://dictionary.reverso.net/anglais-definition/", ""},
-    {"The Free Dictionary", "https://www.thefreedictionary.com/", ""},
-    {"Wikipedia", "https://en.wikipedia.org/wiki/", ""},
-    {"WordReference", "https://www.wordreference.com/definition/", ""},
+    {"Cambridge Dictionary", "Cambridge", "https://dictionary.cambridge.org", "/search/british/?q=", "&x=0&y=0"},
+    {"Dictionary.com", "DictionaryCom", "https://www.dictionary.com", "/browse/", ""},
+    {"Reverso", "ReversoEn", "https://dictionary.reverso.net", "/anglais-definition/", ""},
+    {"The Free Dictionary", "FreeDictionary", "https://www.thefreedictionary.com", "/", ""},
+    {"Wikipedia", "WikipediaEn", "https://en.wikipedia.org", "/wiki/", ""},
+    {"WordReference", "WordReference", "https://www.wordreference.com", "/definition/", ""},
 };
 
 }  // namespace

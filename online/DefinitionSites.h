@@ -7,11 +7,13 @@
 
 namespace motrane {
 
-// One online dictionary: the page of a word is debut_url + word + fin_url.
+// One online dictionary: the page of a word is its address + path + word + suffix.
 struct DefinitionSite {
-    const char* caption;    // as listed in the site chooser
-    const char* debut_url;  // scheme, host and path up to the word
-    const char* fin_url;    // what follows the word, often nothing
+    const char* caption;         // as listed in the site chooser
+    const char* addressKey;      // the setting that may move the site elsewhere
+    const char* defaultAddress;  // scheme and host
+    const char* path;            // from the host up to the word
+    const char* suffix;          // what follows the word, often nothing
 };
 
 // The six sites of `language`, in the order of the chooser; none without a language.

@@ -5,28 +5,36 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "texts/InterfaceTexts.h"
-#include "texts/NamedControl.h"
-#include "texts/TextApplier.h"
 #include "online/DefinitionSites.h"
 #include "online/SearchIcon.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/NamedControl.h"
+#include "texts/OnlineTexts.h"
+#include "texts/TextApplier.h"
 
 namespace {
 
 using motrane::makeControl;
 
 constexpr int kSiteBarMargin = 8;  // above and below the chooser and the word edit
-
+constexpr QSize kDefinitionSize(1024, 768);
 
 }  // namespace
 
-TFormOrder::TFormOrder(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+TFormOrder::TFormOrder(motrane::BrowserFactory makeBrowser, QWidget* parent)
+    : QWidget(parent, Qt::Window), makeBrowser_(std::move(makeBrowser))
 {
     setObjectName(QStringLiteral("FormOrder"));
     setWindowTitle(QStringLiteral("Motrane"));
@@ -59,9 +67,30 @@ void TFormOrder::buildSiteBar()
     QAction* lookUp = EdDictionnaire->addAction(motrane::searchIcon(), QLineEdit::TrailingPosition);
     lookUp->setObjectName(QStringLiteral("EdDictionnaireButton"));
 
+    // The history steps answer their keys anywhere in the window, the page included.
+    auto* back = new QAction(style()->standardIcon(QStyle::SP_ArrowBack), QString(), this);
+    back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    back->setShortcutContext(Qt::WindowShortcut);
+    auto* forward = new QAction(style()->standardIcon(QStyle::SP_ArrowForward), QString(), this);
+    forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    forward->setShortcutContext(Qt::WindowShortcut);
+    addAction(back);
+    addAction(forward);
+    BtnPagePrecedente = makeControl<QToolButton>(PnlDictionnaire, "BtnPagePrecedente");
+    BtnPagePrecedente->setIcon(back->icon());
+    BtnPagePrecedente->setAutoRaise(true);
+    BtnPageSuivante = makeControl<QToolButton>(PnlDictionnaire, "BtnPageSuivante");
+    BtnPageSuivante->setIcon(forward->icon());
+    BtnPageSuivante->setAutoRaise(true);
+    showHistory(false, false);
+
     connect(cboDictionnaire, &QComboBox::currentTextChanged, this, &TFormOrder::cboDictionnaireChange);
     connect(lookUp, &QAction::triggered, this, &TFormOrder::EdDictionnaireButtonClick);
     connect(EdDictionnaire, &QLineEdit::returnPressed, this, &TFormOrder::EdDictionnaireButtonClick);
+    connect(back, &QAction::triggered, this, &TFormOrder::pageBack);
+    connect(forward, &QAction::triggered, this, &TFormOrder::pageForward);
+    connect(BtnPagePrecedente, &QToolButton::clicked, this, &TFormOrder::pageBack);
+    connect(BtnPageSuivante, &QToolButton::clicked, this, &TFormOrder::pageForward);
 }
 
 void TFormOrder::layoutSiteBar()
@@ -78,8 +107,10 @@ void TFormOrder::layoutSiteBar()
     LblMot->setGeometry(wordLabelLeft, labelTop, LblMot->sizeHint().width(), labelHeight);
     const int editLeft = std::max(373, LblMot->geometry().right() + 6);
     EdDictionnaire->setGeometry(editLeft, kSiteBarMargin, 144, height);
+    BtnPagePrecedente->setGeometry(EdDictionnaire->geometry().right() + 9, kSiteBarMargin, height, height);
+    BtnPageSuivante->setGeometry(BtnPagePrecedente->geometry().right() + 2, kSiteBarMargin, height, height);
     PnlDictionnaire->setFixedHeight(height + 2 * kSiteBarMargin);
-    setMinimumWidth(std::max(527, EdDictionnaire->geometry().right() + 11));
+    setMinimumWidth(std::max(527, BtnPageSuivante->geometry().right() + 11));
 }
 
 void TFormOrder::buildPageArea()
@@ -89,12 +120,34 @@ void TFormOrder::buildPageArea()
     bsSkinPanel1->setFrameShadow(QFrame::Sunken);
     bsSkinPanel1->setBackgroundRole(QPalette::Base);
     bsSkinPanel1->setAutoFillBackground(true);
+    auto* pageLayout = new QVBoxLayout(bsSkinPanel1);
+    pageLayout->setContentsMargins(1, 1, 1, 1);
 
     StatusBar = makeControl<QStatusBar>(this, "StatusBar");
     StatusBar->setSizeGripEnabled(false);
     StatusBar->setFixedHeight(21);
     StatusPanel = makeControl<QLabel>(StatusBar, "StatusPanel");
     StatusBar->addWidget(StatusPanel, 1);
+    PageProgress = makeControl<QProgressBar>(StatusBar, "PageProgress");
+    PageProgress->setRange(0, 100);
+    PageProgress->setFixedSize(140, 14);
+    PageProgress->setTextVisible(false);
+    StatusBar->addPermanentWidget(PageProgress);
+    PageProgress->hide();
+}
+
+motrane::WebBrowser* TFormOrder::browser()
+{
+    if (browser_ || !makeBrowser_)
+        return browser_;
+    browser_ = makeBrowser_(bsSkinPanel1);
+    browser_->setObjectName(QStringLiteral("WebBrowser1"));
+    bsSkinPanel1->layout()->addWidget(browser_);
+    connect(browser_, &motrane::WebBrowser::statusTextChange, this, &TFormOrder::WebBrowser1StatusTextChange);
+    connect(browser_, &motrane::WebBrowser::downloadComplete, this, &TFormOrder::WebBrowser1DownloadComplete);
+    connect(browser_, &motrane::WebBrowser::loadProgress, this, &TFormOrder::showLoadProgress);
+    connect(browser_, &motrane::WebBrowser::historyChanged, this, &TFormOrder::showHistory);
+    return browser_;
 }
 
 void TFormOrder::retranslate(motrane::Language language)
@@ -104,10 +157,59 @@ void TFormOrder::retranslate(motrane::Language language)
     motrane::applyTexts(this, motrane::webPageWindowTexts(), language);
     layoutSiteBar();
     langue_ = language;
-    cboDictionnaire->clear();
-    for (const motrane::DefinitionSite& site : motrane::definitionSites(language))
-        cboDictionnaire->addItem(QString::fromUtf8(site.caption));
-    cboDictionnaire->setCurrentIndex(0);
+    {
+        // Refilled quietly: the new language's first site is then chosen once.
+        const QSignalBlocker quiet(cboDictionnaire);
+        cboDictionnaire->clear();
+        for (const motrane::DefinitionSite& site : motrane::definitionSites(language))
+            cboDictionnaire->addItem(QString::fromUtf8(site.caption));
+        cboDictionnaire->setCurrentIndex(0);
+    }
+    cboDictionnaireChange();
+}
+
+void TFormOrder::setSiteAddresses(const motrane::SiteAddresses& addresses) { addresses_ = addresses; }
+
+void TFormOrder::setMode(PageMode mode)
+{
+    mode_ = mode;
+    const bool definition = mode == PageMode::Definition;
+    PnlDictionnaire->setVisible(definition);
+    StatusBar->setVisible(definition);
+}
+
+void TFormOrder::showDefinition(const QString& word)
+{
+    MotRecherche = word;
+    setMode(PageMode::Definition);
+    present(kDefinitionSize);
+    adresse_dictionnaire();
+    EdDictionnaire->setText(MotRecherche);
+    EdDictionnaireButtonClick();
+}
+
+void TFormOrder::present(QSize size)
+{
+    hide();
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (where) {
+        // Centred on the screen; on a screen too small for it, the window keeps its title bar in reach.
+        const QRect room = where->availableGeometry();
+        size = size.boundedTo(room.size());
+        const QRect whole = where->geometry();
+        const int left = whole.x() + (whole.width() - size.width()) / 2;
+        const int top = whole.y() + (whole.height() - size.height()) / 2;
+        move(std::max(left, room.x()), std::max(top, room.y()));
+    }
+    resize(size);
+    show();  // shown anew, so on top
+    activateWindow();
+}
+
+QUrl TFormOrder::definitionUrl() const
+{
+    return QUrl::fromEncoded(debut_url.toUtf8() + QUrl::toPercentEncoding(MotRecherche) + fin_url.toUtf8(),
+                             QUrl::StrictMode);
 }
 
 void TFormOrder::adresse_dictionnaire()
@@ -116,8 +218,8 @@ void TFormOrder::adresse_dictionnaire()
     const motrane::DefinitionSite* site = motrane::findDefinitionSite(caption.toStdString(), langue_);
     if (!site)
         return;
-    debut_url = QString::fromUtf8(site->debut_url);
-    fin_url = QString::fromUtf8(site->fin_url);
+    debut_url = addresses_.address(site->addressKey) + QString::fromUtf8(site->path);
+    fin_url = QString::fromUtf8(site->suffix);
 }
 
 void TFormOrder::cboDictionnaireChange()
@@ -130,9 +232,46 @@ void TFormOrder::cboDictionnaireChange()
 void TFormOrder::EdDictionnaireButtonClick()
 {
     MotRecherche = EdDictionnaire->text();
-    if (langue_ == motrane::Language::French)
-        setWindowTitle(QStringLiteral("Définition du mot \"") + MotRecherche + QLatin1Char('"'));
-    else if (langue_ == motrane::Language::English)
-        setWindowTitle(QStringLiteral("Définition of word \"") + MotRecherche + QLatin1Char('"'));
-    emit pageRequested(definitionUrl());
+    if (langue_ != motrane::Language::None)
+        setWindowTitle(motrane::inLanguage(motrane::online_texts::kDefinitionCaption, langue_) + MotRecherche
+                       + QLatin1Char('"'));
+    // Before any site is chosen the address would be the bare word: nothing to open.
+    const QUrl url = definitionUrl();
+    if (url.isRelative())
+        return;
+    if (motrane::WebBrowser* page = browser())
+        page->navigate(url);
+}
+
+void TFormOrder::WebBrowser1StatusTextChange(const QString& text) { StatusPanel->setText(text); }
+
+void TFormOrder::WebBrowser1DownloadComplete()
+{
+    PageProgress->hide();
+    if (mode_ == PageMode::Definition)
+        emit definitionPageLoaded();
+}
+
+void TFormOrder::showLoadProgress(int percent)
+{
+    PageProgress->setValue(percent);
+    PageProgress->setVisible(percent < 100);
+}
+
+void TFormOrder::showHistory(bool canGoBack, bool canGoForward)
+{
+    BtnPagePrecedente->setEnabled(canGoBack);
+    BtnPageSuivante->setEnabled(canGoForward);
+}
+
+void TFormOrder::pageBack()
+{
+    if (browser_)
+        browser_->back();
+}
+
+void TFormOrder::pageForward()
+{
+    if (browser_)
+        browser_->forward();
 }

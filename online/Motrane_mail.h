@@ -1,28 +1,52 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 #include "lexicon/LetterValues.h"
+#include "online/SiteAddresses.h"
+#include "online/WebBrowser.h"
 
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QStatusBar;
+class QToolButton;
 
 // The web page window: a definition site chooser, the word looked up and the page itself.
 class TFormOrder : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TFormOrder(QWidget* parent = nullptr);
+    // Definition pages come with the site bar and the status bar; help pages without them.
+    enum class PageMode { Definition, Help };
+
+    // The browser is made by `makeBrowser` when the first page is asked for; without a
+    // factory the window shows no page.
+    explicit TFormOrder(motrane::BrowserFactory makeBrowser = {}, QWidget* parent = nullptr);
 
     // Writes the labels in `language` and refills the site chooser with its six sites.
     void retranslate(motrane::Language language);
+    // Where each dictionary site lives; takes effect at the next choice of site.
+    void setSiteAddresses(const motrane::SiteAddresses& addresses);
 
-    // The address of the page for MotRecherche on the chosen site.
-    QString definitionUrl() const { return debut_url + MotRecherche + fin_url; }
+    // Shows the window in definition mode, 1024 x 768 centred on the screen, on the page of
+    // `word` at the chosen site.
+    void showDefinition(const QString& word);
+
+    // Shows or hides the site bar and the status bar.
+    void setMode(PageMode mode);
+    PageMode mode() const { return mode_; }
+
+    // The page of MotRecherche on the chosen site, the word percent-encoded.
+    QUrl definitionUrl() const;
+
+    // The browser, made on first use; nullptr when the window has no factory.
+    motrane::WebBrowser* browser();
 
     QString debut_url;
     QString fin_url;
@@ -33,23 +57,38 @@ public:
     QComboBox* cboDictionnaire;
     QLabel* LblMot;
     QLineEdit* EdDictionnaire;
+    QToolButton* BtnPagePrecedente;
+    QToolButton* BtnPageSuivante;
     QFrame* bsSkinPanel1;
     QStatusBar* StatusBar;
     QLabel* StatusPanel;
+    QProgressBar* PageProgress;
 
 signals:
-    // A page was asked for: the browser of the window opens `url`.
-    void pageRequested(const QString& url);
+    // A page load of the browser ended while in definition mode.
+    void definitionPageLoaded();
 
 public slots:
     void adresse_dictionnaire();
     void cboDictionnaireChange();
     void EdDictionnaireButtonClick();
+    void WebBrowser1StatusTextChange(const QString& text);
+    void WebBrowser1DownloadComplete();
+    void pageBack();
+    void pageForward();
 
 private:
     void buildSiteBar();
     void buildPageArea();
     void layoutSiteBar();
+    void showLoadProgress(int percent);
+    void showHistory(bool canGoBack, bool canGoForward);
+    // Hides the window, gives it `size` (at most the screen's room), centres it and shows it again.
+    void present(QSize size);
 
+    motrane::BrowserFactory makeBrowser_;
+    motrane::WebBrowser* browser_ = nullptr;
+    motrane::SiteAddresses addresses_;
     motrane::Language langue_ = motrane::Language::None;
+    PageMode mode_ = PageMode::Definition;
 };

@@ -1,24 +1,35 @@
 #include "online/Motrane_tele.h"
 
+#include <algorithm>
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "online/DownloadProgress.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/NamedControl.h"
+#include "texts/OnlineTexts.h"
 #include "texts/TextApplier.h"
 
 namespace {
 
 using motrane::makeControl;
+namespace texts = motrane::online_texts;
 
+constexpr int kGaugeSteps = 1000;
 
 }  // namespace
 
-TFormTele::TFormTele(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+TFormTele::TFormTele(QNetworkAccessManager* network, DownloadDialogs dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), dialogs_(std::move(dialogs))
 {
     // The language switch finds the window's caption under the class name.
     setObjectName(QStringLiteral("TFormTele"));
@@ -30,7 +41,7 @@ TFormTele::TFormTele(QWidget* parent)
     LblTempsRestant = makeControl<QLabel>(GroupBoxTele, "LblTempsRestant", {16, 72, 393, 16});
 
     GaugeTele = makeControl<QProgressBar>(this, "GaugeTele", {8, 119, 417, 20});
-    GaugeTele->setRange(0, 100);
+    GaugeTele->setRange(0, kGaugeSteps);
     GaugeTele->setValue(0);
     GaugeTele->setTextVisible(true);
     GaugeTele->setAlignment(Qt::AlignCenter);
@@ -39,9 +50,16 @@ TFormTele::TFormTele(QWidget* parent)
 
     StatusBar = makeControl<QStatusBar>(this, "StatusBar", {0, 183, 433, 21});
     StatusBar->setSizeGripEnabled(false);
-    StatusPanel = new QLabel(StatusBar);
-    StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
+    StatusPanel = makeControl<QLabel>(StatusBar, "StatusPanel");
     StatusBar->addWidget(StatusPanel, 1);
+
+    IdHTTP1 = new motrane::InstallerDownload(network, this);
+    IdHTTP1->setObjectName(QStringLiteral("IdHTTP1"));
+    connect(BtnTele, &QPushButton::clicked, this, &TFormTele::BtnTeleClick);
+    connect(IdHTTP1, &motrane::InstallerDownload::workBegin, this, &TFormTele::IdHTTP1WorkBegin);
+    connect(IdHTTP1, &motrane::InstallerDownload::work, this, &TFormTele::IdHTTP1Work);
+    connect(IdHTTP1, &motrane::InstallerDownload::workEnd, this, &TFormTele::IdHTTP1WorkEnd);
+    connect(IdHTTP1, &motrane::InstallerDownload::finished, this, &TFormTele::IdHTTP1Finished);
 
     // The design texts are the French ones.
     motrane::applyTexts(this, motrane::downloadWindowTexts(), motrane::Language::French);
@@ -50,4 +68,136 @@ TFormTele::TFormTele(QWidget* parent)
 void TFormTele::retranslate(motrane::Language language)
 {
     motrane::applyTexts(this, motrane::downloadWindowTexts(), language);
+    langue_ = language;
+}
+
+QString TFormTele::text(const motrane::Phrase& phrase) const { return motrane::inLanguage(phrase, langue_); }
+
+void TFormTele::setInstaller(const QUrl& url, const QString& file)
+{
+    installerUrl_ = url;
+    installerFile_ = file;
+}
+
+void TFormTele::openFor(const QString& version, QWidget* owner)
+{
+    if (langue_ != motrane::Language::None)
+        setWindowTitle(text(texts::kDownloadCaption) + version);
+    if (owner) {
+        const QRect frame = owner->frameGeometry();
+        move(frame.x() + (frame.width() - width()) / 2, frame.y() + (frame.height() - height()) / 2);
+    }
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    activateWindow();
+}
+
+void TFormTele::BtnTeleClick()
+{
+    if (TeleEnCours) {
+        interrupt();
+        return;
+    }
+    TeleEnCours = true;
+    BtnTele->setText(text(texts::kCancelButton));
+    StatusPanel->setText(text(texts::kDownloadInProgress));
+    Stop = false;
+    TaillePrevue = -1;
+    TailleTele = 0;
+    IdHTTP1->start(installerUrl_, std::filesystem::path(installerFile_.toStdString()));
+}
+
+void TFormTele::interrupt()
+{
+    Stop = true;
+    GaugeTele->setValue(0);
+    TeleEnCours = false;
+    BtnTele->setText(text(texts::kDownloadButton));
+    StatusPanel->setText(text(texts::kDownloadIncomplete));
+    IdHTTP1->cancel();
+}
+
+void TFormTele::IdHTTP1WorkBegin(qint64 announced)
+{
+    // An unknown size shows a busy gauge.
+    GaugeTele->setRange(0, announced > 0 ? kGaugeSteps : 0);
+    GaugeTele->setValue(0);
+    DateDebut.start();
+    TaillePrevue = announced;
+}
+
+void TFormTele::IdHTTP1Work(qint64 received)
+{
+    if (Stop)
+        return;
+    TailleTele = received;
+    if (TaillePrevue > 0)
+        GaugeTele->setValue(static_cast<int>(std::min(received, TaillePrevue) * kGaugeSteps / TaillePrevue));
+    const motrane::DownloadFigures figures = motrane::downloadFigures(received, TaillePrevue, DateDebut.elapsed());
+    const motrane::DownloadTexts labels = motrane::downloadTexts(figures, received, TaillePrevue, langue_, QLocale());
+    if (labels.size)
+        LblTaille->setText(*labels.size);
+    if (labels.elapsed)
+        LblDelai->setText(*labels.elapsed);
+    if (labels.remaining)
+        LblTempsRestant->setText(*labels.remaining);
+}
+
+void TFormTele::IdHTTP1WorkEnd()
+{
+    GaugeTele->setRange(0, kGaugeSteps);
+    GaugeTele->setValue(0);
+    Stop = false;
+    TeleEnCours = false;
+    BtnTele->setText(text(texts::kDownloadButton));
+    // The labels go back to their bare captions.
+    if (langue_ != motrane::Language::None) {
+        LblTaille->setText(text(texts::kQuantityLabel).trimmed());
+        LblDelai->setText(text(texts::kElapsedLabel).trimmed());
+        LblTempsRestant->setText(text(texts::kRemainingLabel).trimmed());
+    }
+    StatusPanel->setText(text(texts::kDownloadComplete));
+}
+
+void TFormTele::IdHTTP1Finished(motrane::InstallerDownload::Outcome outcome)
+{
+    using Outcome = motrane::InstallerDownload::Outcome;
+    switch (outcome) {
+    case Outcome::Complete:
+        offerInstaller();
+        return;
+    case Outcome::Failed:
+        if (dialogs_.inform)
+            dialogs_.inform(this, text(texts::kDownloadFailedTitle), text(texts::kDownloadFailed));
+        break;
+    case Outcome::Cancelled:
+    case Outcome::SizeMismatch:
+        break;
+    }
+    StatusPanel->setText(text(texts::kDownloadIncomplete));
+}
+
+void TFormTele::offerInstaller()
+{
+    // Downloaded code is never run behind the player's back: the player is told what came and
+    // where, and chooses to open its folder.
+    const QFileInfo installer(installerFile_);
+    const QString folder = QDir::toNativeSeparators(installer.absolutePath());
+    const QString question = text(texts::kInstallerQuestion).arg(installer.fileName(), folder);
+    if (!dialogs_.ask || !dialogs_.ask(this, text(texts::kInstallerTitle), question))
+        return;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(installer.absolutePath()))) {
+        if (dialogs_.inform)
+            dialogs_.inform(this, text(texts::kInstallerTitle), text(texts::kInstallerNotOpened));
+        return;
+    }
+    close();
+    emit installerOpened();
+}
+
+void TFormTele::closeEvent(QCloseEvent* event)
+{
+    if (TeleEnCours)
+        interrupt();
+    event->accept();
 }

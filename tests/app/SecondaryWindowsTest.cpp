@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -53,7 +54,7 @@ std::unique_ptr<QWidget> makeWindow(Window window)
     case Window::Solver:
         return std::make_unique<TFormSoluce>();
     case Window::Download:
-        return std::make_unique<TFormTele>();
+        return std::make_unique<TFormTele>(nullptr, DownloadDialogs{});
     case Window::WebPage:
         return std::make_unique<TFormOrder>();
     }
@@ -84,6 +85,8 @@ QString readBack(QObject* object, ControlText::Kind kind)
     auto* widget = qobject_cast<QWidget*>(object);
     switch (kind) {
     case ControlText::Kind::Hint:
+        if (auto* action = qobject_cast<QAction*>(object))
+            return action->toolTip();
         return widget ? widget->toolTip() : QString();
     case ControlText::Kind::Column0:
         if (auto* view = qobject_cast<QAbstractItemView*>(object))
