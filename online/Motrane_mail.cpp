@@ -127,6 +127,7 @@ void TFormOrder::buildPageArea()
     StatusBar->setSizeGripEnabled(false);
     StatusBar->setFixedHeight(21);
     StatusPanel = makeControl<QLabel>(StatusBar, "StatusPanel");
+    StatusPanel->setIndent(4);
     StatusBar->addWidget(StatusPanel, 1);
     PageProgress = makeControl<QProgressBar>(StatusBar, "PageProgress");
     PageProgress->setRange(0, 100);

@@ -51,6 +51,7 @@ TFormTele::TFormTele(QNetworkAccessManager* network, DownloadDialogs dialogs, QW
     StatusBar = makeControl<QStatusBar>(this, "StatusBar", {0, 183, 433, 21});
     StatusBar->setSizeGripEnabled(false);
     StatusPanel = makeControl<QLabel>(StatusBar, "StatusPanel");
+    StatusPanel->setIndent(4);
     StatusBar->addWidget(StatusPanel, 1);
 
     IdHTTP1 = new motrane::InstallerDownload(network, this);
