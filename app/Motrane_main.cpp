@@ -35,9 +35,11 @@
 #include "lexicon/DictionaryLoader.h"
 #include "online/Motrane_mail.h"
 #include "online/Motrane_tele.h"
+#include "online/VersionCheck.h"
 #include "texts/FinderTexts.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/NamedControl.h"
+#include "texts/OnlineTexts.h"
 #include "texts/TextApplier.h"
 
 namespace {
@@ -259,6 +261,13 @@ void TfMain::readConfiguration()
     langue = QString::fromStdString(ini.readString(kSection, "Langue", "francais"));
     dicoref = QString::fromStdString(ini.readString(kSection, "Dicoref", "ODS"));
     Dicodef = ini.readInteger(kSection, "Dicodef", -1);
+    // A key's line never holds a line break: that fallback tells an absent key.
+    siteAddresses_ = motrane::SiteAddresses([&ini](const std::string& key) -> std::optional<std::string> {
+        std::string value = ini.readString(motrane::SiteAddresses::kSection, key, "\n");
+        if (value == "\n")
+            return std::nullopt;
+        return value;
+    });
 }
 
 void TfMain::writeConfiguration() const
@@ -298,8 +307,18 @@ bool TfMain::FormCreate()
 
     FormSoluce = new TFormSoluce;
     FormSoluce->setMessageBoxes(services_.messages);
-    FormOrder = new TFormOrder;
-    FormTele = new TFormTele;
+    connect(FormSoluce, &TFormSoluce::definitionRequested, this, &TfMain::solverDefinitionRequested);
+    FormOrder = new TFormOrder(services_.makeBrowser);
+    connect(FormOrder, &TFormOrder::definitionPageLoaded, StatusBar1, &QLabel::clear);
+    FormTele = new TFormTele(
+        services_.network,
+        DownloadDialogs{[this](QWidget* parent, const QString& title, const QString& text) {
+                            services_.messages->inform(parent, title, text, motrane::MessageBoxes::Look::Skinned);
+                        },
+                        [this](QWidget* parent, const QString& title, const QString& text) {
+                            return services_.messages->ask(parent, title, text);
+                        }});
+    connect(FormTele, &TFormTele::installerOpened, this, &QWidget::close);
     wordCheck->setWordLists(&FormSoluce->wordLists());
     finder_ = std::make_unique<motrane::WordFinder>(FormSoluce->wordLists());
 
@@ -311,6 +330,8 @@ bool TfMain::FormCreate()
     }
 
     readConfiguration();
+    FormOrder->setSiteAddresses(siteAddresses_);
+    FormTele->setInstaller(siteAddresses_.installer(), programPath(QStringLiteral("MotraneInstall.exe")));
     if (!programFolderWritable()) {
         services_.messages->inform(
             nullptr, text("Droits insuffisants", "Unsufficient rights"),
@@ -349,6 +370,7 @@ bool TfMain::FormCreate()
     change_langue();
     FormOrder->cboDictionnaire->setCurrentIndex(Dicodef);
     VersionDetectee = false;
+    startVersionCheck();
     return true;
 }
 
@@ -624,9 +646,56 @@ void TfMain::stop_recherche()
 
 void TfMain::Copierlemot1Click() { QApplication::clipboard()->setText(mot); }
 
+// ---------------------------------------------------------------- online services
+
 void TfMain::Definitiondumot1Click()
 {
-    // The web page window shows the definition of `mot`; until it does, the request ends here.
+    namespace texts = motrane::online_texts;
+    const motrane::Language lang = language();
+    if (lang != motrane::Language::None)
+        StatusBar1->setText(inLanguage(texts::kSearchingStatus, lang) + mot + inLanguage(texts::kSearchingStatusEnd, lang));
+    if (Onglets1->isChecked())
+        PageControl3->setCurrentIndex(5);
+    debut = false;
+    cmenu = QStringLiteral("definition");
+    FormOrder->showDefinition(mot);
+}
+
+void TfMain::solverDefinitionRequested(const QString& word)
+{
+    wordCheck->Edit9->setText(word);
+    wordCheck->BitBtn1Click();
+}
+
+void TfMain::startVersionCheck()
+{
+    if (!services_.network)
+        return;
+    versionCheck_ = new motrane::VersionCheck(services_.network, this);
+    connect(versionCheck_, &motrane::VersionCheck::newVersionFound, this, &TfMain::offerNewVersion);
+    connect(versionCheck_, &motrane::VersionCheck::finished, this, [this] { VersionDetectee = true; });
+    versionCheck_->start(siteAddresses_.versionPage(),
+                         programPath(QStringLiteral("Definitions/reponse.html")).toStdString());
+}
+
+void TfMain::offerNewVersion(const QString& version)
+{
+    // The captions stay in the language of this moment.
+    namespace texts = motrane::online_texts;
+    NewVersionStr = version;
+    auto* bar = menuWidget()->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    NouvVersion = named(bar->addMenu(inLanguage(texts::kNewVersionMenu, language())), "NouvVersion");
+    TeleNouvVersion = named(NouvVersion->addAction(inLanguage(texts::kDownloadNewVersion, language()) + NewVersionStr),
+                            "TeleNouvVersion");
+    connect(TeleNouvVersion, &QAction::triggered, this, &TfMain::TeleNouvVersionClick);
+}
+
+void TfMain::TeleNouvVersionClick()
+{
+    // An unsaved game in the solver is dealt with first, as when the program closes.
+    if (!FormCloseQuery())
+        return;
+    FormTele->openFor(NewVersionStr, this);
 }
 
 // ---------------------------------------------------------------- other menu items

@@ -7,11 +7,14 @@
 #include <stop_token>
 
 #include "lexicon/LetterValues.h"
+#include "online/SiteAddresses.h"
+#include "online/WebBrowser.h"
 
 class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QNetworkAccessManager;
 class QTabWidget;
 class TFormOrder;
 class TFormSoluce;
@@ -23,6 +26,7 @@ class LetterEditKeys;
 class MessageBoxes;
 class QueryPanel;
 class ResultTabs;
+class VersionCheck;
 class WordCheckGroup;
 class WordFinder;
 struct FinderResult;
@@ -32,6 +36,8 @@ struct FinderResult;
 struct MainWindowServices {
     QString programFolder;                     // holds Dicos/, Skins/, Aide/, Definitions/
     motrane::MessageBoxes* messages = nullptr;  // never null
+    motrane::BrowserFactory makeBrowser;        // the web page window's browser; none: pages are not shown
+    QNetworkAccessManager* network = nullptr;   // none: no version check and no download
 };
 
 // The word finder window: start-up, configuration and language switch; it composes the query
@@ -68,6 +74,8 @@ public:
     bool debut = false;
     bool VersionDetectee = false;
     QString mot;
+    QString cmenu;          // the web page window's mode: "definition" or "aide"
+    QString NewVersionStr;  // the version the maker's site offers, when not this one
 
     TFormSoluce* FormSoluce = nullptr;
     TFormOrder* FormOrder = nullptr;
@@ -95,6 +103,8 @@ public:
     QMenu* Aide1 = nullptr;
     QAction* UtilisationdeMotrane1 = nullptr;
     QAction* AproposdeMotrane2 = nullptr;
+    QMenu* NouvVersion = nullptr;  // added when the maker's site offers another version
+    QAction* TeleNouvVersion = nullptr;
 
     // Top strip.
     QLabel* Lbl_theme = nullptr;
@@ -116,8 +126,12 @@ public slots:
     void btnLancerRechClick();
     // Puts `mot` on the clipboard.
     void Copierlemot1Click();
-    // Asks for the definition of `mot`; the web page window that shows it is not built yet.
+    // Opens the web page window on the definition of `mot`.
     void Definitiondumot1Click();
+    // A definition asked for in the solver window: the word goes through the word check.
+    void solverDefinitionRequested(const QString& word);
+    // Opens the download window for the version offered.
+    void TeleNouvVersionClick();
     void Combo_skinChange();
     void ScrabbleSoluce1Click();
     void Fentretoujoursaudessus1Click();
@@ -143,6 +157,8 @@ private:
     void loadWordLists();
     void runSearch();
     void showSearchProgress(const motrane::FinderResult& sofar);
+    void startVersionCheck();
+    void offerNewVersion(const QString& version);
 
     bool FormCloseQuery();
     void FormClose();
@@ -151,6 +167,8 @@ private:
     QString programPath(const QString& relative) const;
 
     MainWindowServices services_;
+    motrane::SiteAddresses siteAddresses_;
+    motrane::VersionCheck* versionCheck_ = nullptr;
     motrane::LetterEditKeys* letterKeys_ = nullptr;
     std::unique_ptr<motrane::WordFinder> finder_;
     std::stop_source searchStop_;
