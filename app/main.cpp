@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <QNetworkAccessManager>
 
@@ -14,7 +16,12 @@ int main(int argc, char** argv)
 
     motrane::DialogMessageBoxes messages;
     QNetworkAccessManager network;
-    TfMain fMain({QApplication::applicationDirPath(), &messages, &motrane::makeWebEngineBrowser, &network});
+    // As root the browser cannot start its sandbox and would end the whole program: no pages then.
+    const bool browserCanStart = ::geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
+    motrane::BrowserFactory browser;
+    if (browserCanStart)
+        browser = &motrane::makeWebEngineBrowser;
+    TfMain fMain({QApplication::applicationDirPath(), &messages, browser, &network});
     if (!fMain.FormCreate() || !fMain.isVisible())
         return 0;
     return app.exec();
