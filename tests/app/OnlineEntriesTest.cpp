@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 
 #include "FakeBrowser.h"
@@ -22,6 +23,11 @@
 #include "app/solver/Motrane_Soluce.h"
 #include "app/solver/PiocheGroup.h"
 #include "app/Motrane_main.h"
+#include "app/UpDown.h"
+#include "app/finder/QueryPanel.h"
+#include "app/finder/ResultPageControl.h"
+#include "app/finder/ResultListView.h"
+#include "app/finder/ResultTabs.h"
 #include "app/finder/WordCheckGroup.h"
 #include "online/Motrane_mail.h"
 #include "online/Motrane_tele.h"
@@ -88,6 +94,9 @@ private slots:
     void wordCheckButtonOpensTheDefinition_data();
     void wordCheckButtonOpensTheDefinition();
     void definitionButtonWaitsForAnAcceptedWord();
+    void compactLayoutTurnsToTheResultsPage();
+    void resultListsOpenTheDefinition_data();
+    void resultListsOpenTheDefinition();
     void solverDefinitionEditsOpenTheDefinition_data();
     void solverDefinitionEditsOpenTheDefinition();
     void versionPageDecidesTheMenu_data();
@@ -152,6 +161,61 @@ void OnlineEntriesTest::definitionButtonWaitsForAnAcceptedWord()
     QVERIFY(p.window->wordCheck->BitBtn1->isEnabled());
     p.window->wordCheck->Edit9->setText("ZEB");
     QVERIFY(!p.window->wordCheck->BitBtn1->isEnabled());
+}
+
+void OnlineEntriesTest::compactLayoutTurnsToTheResultsPage()
+{
+    // In the compact layout a definition request turns the page control to the results page.
+    Program p;
+    p.folder.write("Motrane_Conf.ini", p.configuration("francais", "ODS").replace("[Fenetre]\r\n",
+                                                                                  "[Fenetre]\r\nApparence=Compacte\r\n"));
+    p.start();
+    QVERIFY(p.window->Onglets1->isChecked());
+    p.window->PageControl3->setCurrentIndex(0);
+    p.window->mot = "ZEBU";
+    p.window->Definitiondumot1Click();
+    QCOMPARE(p.window->PageControl3->currentIndex(), 5);
+    QVERIFY(p.window->FormOrder->isVisible());
+}
+
+void OnlineEntriesTest::resultListsOpenTheDefinition_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("double click") << "double click" << "BETA";
+    QTest::newRow("pop-up item") << "pop-up item" << "BEAT";
+    QTest::newRow("pop-up item, no row ever chosen") << "no row" << "";
+}
+
+void OnlineEntriesTest::resultListsOpenTheDefinition()
+{
+    // A double click on a result row, or the pop-up item "Definition du mot", opens the definition
+    // of the row's word; with no row ever chosen the word is empty and the address the bare site.
+    QFETCH(QString, how);
+    QFETCH(QString, word);
+    Program p;
+    p.start("anglais", "SOW");
+    p.window->show();
+    if (how != "no row") {
+        p.window->query->Edit2->setText("BEAT");
+        p.window->query->UpDown_jok->setPosition(1);
+        p.window->btnLancerRechClick();
+        p.window->results->PageControl1->setCurrentIndex(1);
+        motrane::ResultListView* list = p.window->results->list(1);
+        const int row = word == "BEAT" ? 0 : 1;
+        const QPoint centre = list->visualRect(list->model()->index(row, 1)).center();  // the word column
+        if (how == "double click") {
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+        } else {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+            p.window->results->Definitiondumot2->trigger();
+        }
+    } else {
+        p.window->results->Definitiondumot2->trigger();
+    }
+    QVERIFY(p.window->FormOrder->isVisible());
+    QCOMPARE(p.page->navigations, QList<QUrl>{QUrl(p.server.base() + "/search/british/?q=" + word + "&x=0&y=0")});
+    QCOMPARE(p.window->FormOrder->windowTitle(), QString::fromUtf8("Définition of word \"") + word + "\"");
 }
 
 void OnlineEntriesTest::solverDefinitionEditsOpenTheDefinition_data()

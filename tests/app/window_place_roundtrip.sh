@@ -14,7 +14,8 @@ cleanup() { kill "${app:-}" "${wm:-}" "${xvfb:-}" 2>/dev/null; rm -rf "$dir"; }
 trap cleanup EXIT
 cp "$bin/Motrane" "$dir/"
 for folder in Dicos Skins Aide Definitions; do ln -s "$(readlink -f "$bin/$folder")" "$dir/$folder"; done
-printf '[Fenetre]\r\nLeft=200\r\nTop=150\r\nApparence=Standard\r\nSkin=Cooller\r\nLangue=francais\r\nDicoref=ODS\r\nDicodef=0\r\n' \
+# The version check at start-up goes to a local port where nothing listens: no site is asked.
+printf '[Fenetre]\r\nLeft=200\r\nTop=150\r\nApparence=Standard\r\nSkin=Cooller\r\nLangue=francais\r\nDicoref=ODS\r\nDicodef=0\r\n\r\n[Sites]\r\nMotrane=http://127.0.0.1:9\r\n' \
   >"$dir/Motrane_Conf.ini"
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
