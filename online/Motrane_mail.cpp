@@ -37,6 +37,7 @@ TFormOrder::TFormOrder(motrane::BrowserFactory makeBrowser, QWidget* parent)
     : QWidget(parent, Qt::Window), makeBrowser_(std::move(makeBrowser))
 {
     setObjectName(QStringLiteral("FormOrder"));
+    setAttribute(Qt::WA_StyledBackground);  // a skin paints the window's background
     setWindowTitle(QStringLiteral("Motrane"));
     buildSiteBar();
     buildPageArea();

@@ -33,6 +33,7 @@ TFormTele::TFormTele(QNetworkAccessManager* network, DownloadDialogs dialogs, QW
 {
     // The language switch finds the window's caption under the class name.
     setObjectName(QStringLiteral("TFormTele"));
+    setAttribute(Qt::WA_StyledBackground);  // a skin paints the window's background
     setFixedSize(433, 204);
 
     GroupBoxTele = makeControl<QGroupBox>(this, "GroupBoxTele", {8, 8, 417, 102});

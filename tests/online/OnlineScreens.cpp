@@ -1,6 +1,6 @@
 // Shows one online window in a given state for a screenshot: the web page window on a definition
 // served by the local test server, or the download window halfway through a slow installer.
-//   online_screens definition|download fr|en
+//   online_screens definition|download fr|en [SKINS_FOLDER SKIN]
 #include <cstdio>
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "LocalHttpServer.h"
+#include "app/SkinStyle.h"
 #include "online/Motrane_mail.h"
 #include "online/Motrane_tele.h"
 #include "online/WebEngineBrowser.h"
@@ -38,8 +39,12 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: online_screens definition|download fr|en\n");
+    if (args.size() != 3 && args.size() != 5) {
+        std::fprintf(stderr, "usage: online_screens definition|download fr|en [SKINS_FOLDER SKIN]\n");
+        return 2;
+    }
+    if (args.size() == 5 && !motrane::SkinStyle(args[3]).apply(args[4])) {
+        std::fprintf(stderr, "no skin %s in %s\n", qPrintable(args[4]), qPrintable(args[3]));
         return 2;
     }
     const motrane::Language language = args[2] == "en" ? motrane::Language::English : motrane::Language::French;
