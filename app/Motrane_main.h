@@ -36,7 +36,7 @@ struct FinderResult;
 struct MainWindowServices {
     QString programFolder;                     // holds Dicos/, Skins/, Aide/, Definitions/
     motrane::MessageBoxes* messages = nullptr;  // never null
-    motrane::BrowserFactory makeBrowser;        // the web page window's browser; none: pages are not shown
+    motrane::BrowserFactory makeBrowser{};      // the web page window's browser; none: pages are not shown
     QNetworkAccessManager* network = nullptr;   // none: no version check and no download
 };
 

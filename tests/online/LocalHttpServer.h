@@ -17,7 +17,7 @@ class LocalHttpServer : public QObject {
 public:
     struct Route {
         int status = 200;
-        QByteArray body;
+        QByteArray body{};
         QByteArray contentType = "text/html; charset=utf-8";
         qint64 announced = -1;   // Content-Length sent; -1: the body's size; -2: none
         qint64 closeAfter = -1;  // closes the connection after this many body bytes; -1: never
