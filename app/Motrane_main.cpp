@@ -47,6 +47,7 @@ namespace {
 const char* const kConfigFile = "Motrane_Conf.ini";
 const char* const kWriteTestFile = "Motrane_test.ini";
 const char* const kSection = "Fenetre";
+const char* const kDefaultSkin = "Cooller";
 const char* const kVersion = "6.3.1";
 
 using motrane::named;
@@ -234,7 +235,7 @@ bool TfMain::installationComplete() const
             if (!QFileInfo::exists(QString::fromStdString(
                     motrane::dictionaryFile(services_.programFolder.toStdString(), list, n).string())))
                 return false;
-    return QFileInfo::exists(programPath(QStringLiteral("Skins/Cooller.skn")));
+    return QFileInfo::exists(programPath(QStringLiteral("Skins/%1.skn").arg(QLatin1String(kDefaultSkin))));
 }
 
 bool TfMain::programFolderWritable() const
@@ -348,7 +349,7 @@ bool TfMain::FormCreate()
     debut = true;
 
     if (skin.isEmpty())
-        skin = QStringLiteral("Cooller");
+        skin = QLatin1String(kDefaultSkin);
     Combo_skin->setCurrentIndex(Combo_skin->findText(skin));
     if (apparence == QLatin1String("Standard"))
         Standard1->setChecked(true);
@@ -368,6 +369,8 @@ bool TfMain::FormCreate()
     results->prepareLists();
     QTimer::singleShot(0, this, &TfMain::keepFrameWhereSaved);
     change_langue();
+    if (!skinProblem_.isEmpty())
+        StatusBar1->setText(skinProblem_);  // the loading texts wrote over it
     FormOrder->cboDictionnaire->setCurrentIndex(Dicodef);
     VersionDetectee = false;
     startVersionCheck();
@@ -704,9 +707,21 @@ void TfMain::Combo_skinChange()
 {
     if (skinFilling_ == 1 || Combo_skin->currentIndex() < 0)
         return;
+    const QString chosen = Combo_skin->currentText();
     const motrane::SkinStyle skins(QDir(services_.programFolder).filePath(QStringLiteral("Skins")));
-    if (skins.apply(Combo_skin->currentText()))
-        skin = Combo_skin->currentText();
+    const motrane::SkinParse applied = skins.apply(chosen);
+    if (applied.ok()) {
+        skin = chosen;
+        skinInForce_ = chosen;
+        skinProblem_.clear();
+        return;
+    }
+    // The skin in force stays, and so does the chooser's word for it.
+    skinProblem_ = motrane::SkinStyle::problemText(applied, chosen, language());
+    StatusBar1->setText(skinProblem_);
+    skinFilling_ = 1;
+    Combo_skin->setCurrentIndex(Combo_skin->findText(skinInForce_));
+    skinFilling_ = 0;
 }
 
 void TfMain::ScrabbleSoluce1Click()

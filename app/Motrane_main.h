@@ -181,4 +181,6 @@ private:
     int skinFilling_ = 0;          // Combo_skin's tag: 1 while start-up fills it
     QPoint framePlace_;            // where the configuration puts the frame
     int frameChecks_ = 0;
+    QString skinInForce_;          // the skin last applied; empty before the first one
+    QString skinProblem_;          // why the last skin asked for was refused; empty when it was applied
 };

@@ -298,6 +298,73 @@ private slots:
         QVERIFY(saved.contains("Apparence=Bizarre\r\n"));
     }
 
+    void choosingASkinRestylesTheProgramAndIsRememberedAtClose()
+    {
+        // The chooser lists the Skins folder; a sound skin becomes the look and the configured skin.
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        {
+            auto w = start();
+            QCOMPARE(w->Combo_skin->currentText(), QStringLiteral("Cooller"));
+            QVERIFY(w->Combo_skin->count() >= 4);
+            const QString coollerSheet = qApp->styleSheet();
+            QVERIFY(!coollerSheet.isEmpty());
+            w->Combo_skin->setCurrentIndex(w->Combo_skin->findText(QStringLiteral("Nuit")));
+            QCOMPARE(w->skin, QStringLiteral("Nuit"));
+            QVERIFY(qApp->styleSheet() != coollerSheet);
+            QVERIFY(QApplication::palette().color(QPalette::Window).lightnessF() < 0.2);
+            QVERIFY(w->close());
+        }
+        QVERIFY(folder->read(QStringLiteral("Motrane_Conf.ini")).contains("\r\nSkin=Nuit\r\n"));
+    }
+
+    void brokenSkinKeepsTheSkinInForceAndSaysSo_data()
+    {
+        QTest::addColumn<QByteArray>("langue");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("french, unknown colour")
+            << QByteArray("francais") << QByteArray("[Skin]\nFormat=1\n[Style]\nQWidget { color: @Ink; }\n")
+            << "Thème \"Casse\" non appliqué (couleur manquante: Window, ligne 3): le thème en cours est conservé.";
+        QTest::newRow("english, not a skin")
+            << QByteArray("anglais") << QByteArray("QWidget { color: red; }\n")
+            << "Skin \"Casse\" not applied (no [Skin] header: QWidget { color: red; }, line 1): the current skin is kept.";
+        QTest::newRow("english, binary garbage")
+            << QByteArray("anglais") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+            << "Skin \"Casse\" not applied (not UTF-8 text): the current skin is kept.";
+    }
+
+    void brokenSkinKeepsTheSkinInForceAndSaysSo()
+    {
+        // A skin that cannot be read changes nothing of the look, the chooser or the configured skin.
+        QFETCH(QByteArray, langue);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, status);
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText(langue.constData(), "SOW"));
+        folder->write(QStringLiteral("Skins/Casse.skn"), file);
+        auto w = start();
+        const QString sheet = qApp->styleSheet();
+        w->Combo_skin->setCurrentIndex(w->Combo_skin->findText(QStringLiteral("Casse")));
+        QCOMPARE(w->StatusBar1->text(), status);
+        QCOMPARE(w->skin, QStringLiteral("Cooller"));
+        QCOMPARE(w->Combo_skin->currentText(), QStringLiteral("Cooller"));
+        QCOMPARE(qApp->styleSheet(), sheet);
+    }
+
+    void brokenConfiguredSkinIsReportedAfterTheListsLoad()
+    {
+        // At start-up the refusal outlives the loading texts; the configured name is kept for next time.
+        folder->write(QStringLiteral("Motrane_Conf.ini"),
+                      configText("anglais", "SOW").replace("Skin=Cooller", "Skin=Casse"));
+        folder->write(QStringLiteral("Skins/Casse.skn"), "[Skin]\nFormat=7\n");
+        auto w = start();
+        QCOMPARE(w->StatusBar1->text(),
+                 QStringLiteral("Skin \"Casse\" not applied (unsupported format: 7, line 2): the current skin is kept."));
+        QCOMPARE(w->Combo_skin->currentIndex(), -1);
+        QVERIFY(w->FormSoluce->wordLists().contains("CAT"));
+        QVERIFY(w->close());
+        QVERIFY(folder->read(QStringLiteral("Motrane_Conf.ini")).contains("\r\nSkin=Casse\r\n"));
+    }
+
     void closingAsksAboutAnUnsavedGameOnlyWhenTheBoardIsShown()
     {
         // Hidden solver: no question. Shown with changes: the question; No closes at once.
