@@ -26,6 +26,8 @@
 #include "app/LanguagePanel.h"
 #include "app/MessageBoxes.h"
 #include "app/solver/Motrane_Soluce.h"
+#include "app/Motrane_about.h"
+#include "app/Version.h"
 #include "app/SkinStyle.h"
 #include "app/finder/LetterEditKeys.h"
 #include "app/finder/QueryPanel.h"
@@ -48,7 +50,6 @@ const char* const kConfigFile = "Motrane_Conf.ini";
 const char* const kWriteTestFile = "Motrane_test.ini";
 const char* const kSection = "Fenetre";
 const char* const kDefaultSkin = "Cooller";
-const char* const kVersion = "6.3.1";
 
 using motrane::named;
 namespace finderText = motrane::finderText;
@@ -80,7 +81,7 @@ TfMain::TfMain(const MainWindowServices& services, QWidget* parent) : QMainWindo
     languagePanel = new motrane::LanguagePanel(central);
     placeFinderGroups();
     buildStatusBar();
-    setWindowTitle(QStringLiteral("Motrane %1").arg(QLatin1String(kVersion)));
+    setWindowTitle(QStringLiteral("Motrane %1").arg(QLatin1String(motrane::kVersion)));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(query->btnLancerRech, &QPushButton::clicked, this, &TfMain::btnLancerRechClick);
@@ -99,6 +100,7 @@ TfMain::~TfMain()
     delete FormSoluce;
     delete FormOrder;
     delete FormTele;
+    delete FormAbout;
 }
 
 // ---------------------------------------------------------------- construction
@@ -147,15 +149,15 @@ void TfMain::buildMenus()
     Aide1 = named(bar->addMenu(QString()), "Aide1");
     UtilisationdeMotrane1 = named(Aide1->addAction(QString()), "UtilisationdeMotrane1");
     AproposdeMotrane2 = named(Aide1->addAction(QString()), "AproposdeMotrane2");
-    // The help pages and the about box arrive with their own windows.
+    // The help pages arrive with the web page window's help mode.
     UtilisationdeMotrane1->setEnabled(false);
-    AproposdeMotrane2->setEnabled(false);
 
     connect(Francais1, &QAction::triggered, this, &TfMain::Francais1Click);
     connect(English1, &QAction::triggered, this, &TfMain::English1Click);
     connect(English2, &QAction::triggered, this, &TfMain::English2Click);
     connect(ScrabbleSoluce1, &QAction::triggered, this, &TfMain::ScrabbleSoluce1Click);
     connect(Fentretoujoursaudessus1, &QAction::triggered, this, &TfMain::Fentretoujoursaudessus1Click);
+    connect(AproposdeMotrane2, &QAction::triggered, this, &TfMain::AproposdeMotrane1Click);
     connect(Combo_skin, &QComboBox::currentIndexChanged, this, &TfMain::Combo_skinChange);
 }
 
@@ -322,6 +324,8 @@ bool TfMain::FormCreate()
     connect(FormTele, &TFormTele::installerOpened, this, &QWidget::close);
     wordCheck->setWordLists(&FormSoluce->wordLists());
     finder_ = std::make_unique<motrane::WordFinder>(FormSoluce->wordLists());
+    FormAbout = new TFormAbout(this);
+    FormAbout->setMakerSite(makerSite());
 
     const bool firstRun = !QFileInfo::exists(programPath(QLatin1String(kConfigFile)));
     languagePanel->setVisible(firstRun);
@@ -397,8 +401,8 @@ void TfMain::keepFrameWhereSaved()
 
 void TfMain::applyWindowCaptions()
 {
-    setWindowTitle(QStringLiteral("Motrane %1").arg(QLatin1String(kVersion)));
-    FormSoluce->setWindowTitle(QStringLiteral("Motrane %1 - Soluce").arg(QLatin1String(kVersion)));
+    setWindowTitle(QStringLiteral("Motrane %1").arg(QLatin1String(motrane::kVersion)));
+    FormSoluce->setWindowTitle(QStringLiteral("Motrane %1 - Soluce").arg(QLatin1String(motrane::kVersion)));
 }
 
 void TfMain::lockForLanguagePanel(bool locked)
@@ -722,6 +726,17 @@ void TfMain::Combo_skinChange()
     skinFilling_ = 1;
     Combo_skin->setCurrentIndex(Combo_skin->findText(skinInForce_));
     skinFilling_ = 0;
+}
+
+QString TfMain::makerSite() const { return QStringLiteral("https://motrane.example.org"); }
+
+void TfMain::AproposdeMotrane1Click()
+{
+    FormAbout->setLanguage(language());
+    // Sized for the language first, so that it is centred as it will be shown.
+    FormAbout->FormShow();
+    FormAbout->move(x() + (width() - FormAbout->width()) / 2, y() + (height() - FormAbout->height()) / 2);
+    FormAbout->exec();
 }
 
 void TfMain::ScrabbleSoluce1Click()

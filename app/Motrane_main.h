@@ -16,6 +16,7 @@ class QLabel;
 class QMenu;
 class QNetworkAccessManager;
 class QTabWidget;
+class TFormAbout;
 class TFormOrder;
 class TFormSoluce;
 class TFormTele;
@@ -80,6 +81,7 @@ public:
     TFormSoluce* FormSoluce = nullptr;
     TFormOrder* FormOrder = nullptr;
     TFormTele* FormTele = nullptr;
+    TFormAbout* FormAbout = nullptr;
 
     // The panels of the word finder.
     motrane::QueryPanel* query = nullptr;
@@ -135,6 +137,7 @@ public slots:
     void Combo_skinChange();
     void ScrabbleSoluce1Click();
     void Fentretoujoursaudessus1Click();
+    void AproposdeMotrane1Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -164,6 +167,8 @@ private:
     void FormClose();
 
     QString text(const char* french, const char* english) const;
+    // The maker's web site, without a trailing slash.
+    QString makerSite() const;
     QString programPath(const QString& relative) const;
 
     MainWindowServices services_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QNetworkAccessManager>
 
+#include "app/ApplicationLook.h"
 #include "app/MessageBoxes.h"
 #include "app/Motrane_main.h"
 #include "online/WebEngineBrowser.h"
@@ -12,7 +13,7 @@ int main(int argc, char** argv)
     // The embedded browser shares its graphics context with the windows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Motrane 6"));
+    motrane::prepareApplication(app);
 
     motrane::DialogMessageBoxes messages;
     QNetworkAccessManager network;

@@ -24,6 +24,17 @@ std::span<const ControlText> mainWindowTexts();
 std::span<const ControlText> solverWindowTexts();
 std::span<const ControlText> downloadWindowTexts();
 std::span<const ControlText> webPageWindowTexts();
+std::span<const ControlText> aboutBoxTexts();
+
+// A text with one "%1" in both interface languages.
+struct TextPattern {
+    const char* french;
+    const char* english;
+};
+
+// The about box's version line ("%1" the version) and its credit line ("%1" the release date).
+TextPattern aboutVersionLine();
+TextPattern aboutCreditLine();
 
 // The text of one control in `language`, from one of the tables above; empty when none is there.
 const char* textOf(std::span<const ControlText> texts, const char* control, ControlText::Kind kind, Language language);

@@ -1,0 +1,53 @@
+// Starts Motrane on a program folder, opens one of its windows as a player would from the menus,
+// and prints that window's X id once it is painted, for tools/screenshot.sh.
+//   motrane-shot FOLDER [main|solver|about|help]
+#include <QApplication>
+#include <QAction>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/ApplicationLook.h"
+#include "app/MessageBoxes.h"
+#include "app/Motrane_Soluce.h"
+#include "app/Motrane_main.h"
+#include "online/Motrane_mail.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    motrane::prepareApplication(app);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: motrane-shot FOLDER [main|solver|about|help]\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString what = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("main");
+
+    motrane::DialogMessageBoxes messages;
+    TfMain fMain({folder, &messages});
+    if (!fMain.FormCreate())
+        return 1;
+
+    auto announce = [](QWidget* window) {
+        QTimer::singleShot(700, window, [window] {
+            std::printf("%llu\n", static_cast<unsigned long long>(window->window()->winId()));
+            std::fflush(stdout);
+        });
+    };
+    QTimer::singleShot(300, &fMain, [&] {
+        if (what == QLatin1String("solver")) {
+            fMain.ScrabbleSoluce1->trigger();
+            announce(fMain.FormSoluce);
+        } else if (what == QLatin1String("help")) {
+            fMain.UtilisationdeMotrane1->trigger();
+            announce(fMain.FormOrder);
+        } else if (what == QLatin1String("about")) {
+            // The about box is modal: it is announced from inside its own loop.
+            QTimer::singleShot(0, &fMain, [&] { announce(QApplication::activeModalWidget()); });
+            fMain.AproposdeMotrane2->trigger();
+        } else {
+            announce(&fMain);
+        }
+    });
+    return app.exec();
+}
