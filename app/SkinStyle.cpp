@@ -3,14 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+
+#include "lexicon/FileReader.h"
 
 namespace motrane {
 
 namespace {
-
-// A skin is a page of text; anything much larger is not one.
-constexpr qint64 kSkinByteLimit = 1024 * 1024;
 
 struct ProblemText {
     SkinProblem problem;
@@ -33,32 +31,20 @@ constexpr ProblemText kProblemTexts[] = {
     {SkinProblem::BadStyleSheet, "feuille de style mal formée", "malformed style sheet"},
 };
 
-SkinParse fileProblem(SkinProblem problem)
+SkinProblem problemOf(ReadFailure failure)
 {
-    SkinParse parse;
-    parse.problem = problem;
-    return parse;
-}
-
-// The bytes of a skin file: regular files only, within the size bound.
-SkinParse readSkinBytes(const QString& path, QByteArray& bytes)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return fileProblem(SkinProblem::Missing);
-    if (!info.isFile())
-        return fileProblem(SkinProblem::Unreadable);
-    if (info.size() > kSkinByteLimit)
-        return fileProblem(SkinProblem::TooLarge);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fileProblem(SkinProblem::Unreadable);
-    bytes = file.read(kSkinByteLimit + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fileProblem(SkinProblem::Unreadable);
-    if (bytes.size() > kSkinByteLimit)
-        return fileProblem(SkinProblem::TooLarge);
-    return {};
+    switch (failure) {
+    case ReadFailure::None:
+        break;
+    case ReadFailure::Missing:
+        return SkinProblem::Missing;
+    case ReadFailure::TooLarge:
+        return SkinProblem::TooLarge;
+    case ReadFailure::NotRegularFile:
+    case ReadFailure::Unreadable:
+        return SkinProblem::Unreadable;
+    }
+    return SkinProblem::None;
 }
 
 }  // namespace
@@ -77,11 +63,14 @@ QStringList SkinStyle::available() const
 
 SkinParse SkinStyle::load(const QString& name) const
 {
-    QByteArray bytes;
-    SkinParse read = readSkinBytes(QDir(folder_).filePath(name + QStringLiteral(".skn")), bytes);
-    if (!read.ok())
-        return read;
-    return parseSkin(bytes);
+    const QString path = QDir(folder_).filePath(name + QStringLiteral(".skn"));
+    const FileContents file = readFileCarefully(QFile::encodeName(path).toStdString(), kSkinByteLimit);
+    if (!file.ok()) {
+        SkinParse refused;
+        refused.problem = problemOf(file.failure);
+        return refused;
+    }
+    return parseSkin(QByteArray::fromStdString(file.bytes));
 }
 
 SkinParse SkinStyle::apply(const QString& name) const
