@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 BUILD_DIR=${MOTRANE_BUILD_DIR:-build}
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           qt6-webengine-dev libqt6webenginecore6-bin
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool imagemagick)
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool imagemagick
+          qt6-translations-l10n)
 
 install_missing() {
   local missing=()

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace motrane {
 
@@ -17,6 +19,23 @@ void prepareApplication(QApplication& app)
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/motrane/icons/motrane-%1.png").arg(size), QSize(size, size));
     app.setWindowIcon(icon);
+}
+
+bool speakQtDialogsIn(Language language)
+{
+    // One translator at a time, kept as a child of the application under a name of its own.
+    const QString name = QStringLiteral("motrane-qt-dialogs");
+    delete qApp->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly);
+    if (language != Language::French)
+        return language == Language::English;
+    auto* translator = new QTranslator(qApp);
+    translator->setObjectName(name);
+    if (!translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
 }
 
 }  // namespace motrane

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/ApplicationLook.h"
 #include "app/IniFile.h"
 #include "app/LanguagePanel.h"
 #include "app/MessageBoxes.h"
@@ -542,6 +543,8 @@ void TfMain::change_langue()
 void TfMain::applyLanguageTexts()
 {
     const motrane::Language lang = language();
+    if (lang != motrane::Language::None)
+        motrane::speakQtDialogsIn(lang);
     motrane::applyTexts(this, motrane::mainWindowTexts(), lang);
     if (lang != motrane::Language::None)
         applyWindowCaptions();

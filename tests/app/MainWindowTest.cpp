@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -296,6 +297,22 @@ private slots:
         const QByteArray saved = folder->read(QStringLiteral("Motrane_Conf.ini"));
         QVERIFY(saved.contains("Langue=klingon\r\nDicoref=XYZ\r\n"));
         QVERIFY(saved.contains("Apparence=Bizarre\r\n"));
+    }
+
+    void standardButtonsSpeakTheInterfaceLanguage()
+    {
+        // Message boxes and file dialogs are Qt's own: their Yes and No follow the language switch.
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        auto w = start();
+        auto yesText = [] {
+            QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+            return box.button(QMessageBox::Yes)->text() + QLatin1Char('/') + box.button(QMessageBox::No)->text();
+        };
+        QCOMPARE(yesText(), QStringLiteral("&Oui/&Non"));
+        w->English1->trigger();
+        QCOMPARE(yesText(), QStringLiteral("&Yes/&No"));
+        w->Francais1->trigger();
+        QCOMPARE(yesText(), QStringLiteral("&Oui/&Non"));
     }
 
     void choosingASkinRestylesTheProgramAndIsRememberedAtClose()

@@ -1,6 +1,8 @@
 // Starts Motrane on a program folder, opens one of its windows as a player would from the menus,
 // and prints that window's X id once it is painted, for tools/screenshot.sh.
-//   motrane-shot FOLDER [main|solver|about|help]
+//   motrane-shot FOLDER [main|solver|about|help|question|web|download]
+// The last three have no menu item of their own: "question" closes the main window over an unsaved
+// game on the shown board (the save question), "web" and "download" show those windows directly.
 #include <QApplication>
 #include <QAction>
 #include <QTimer>
@@ -11,13 +13,14 @@
 #include "app/Motrane_Soluce.h"
 #include "app/Motrane_main.h"
 #include "online/Motrane_mail.h"
+#include "online/Motrane_tele.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     motrane::prepareApplication(app);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: motrane-shot FOLDER [main|solver|about|help]\n");
+        std::fprintf(stderr, "usage: motrane-shot FOLDER [main|solver|about|help|question|web|download]\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -45,6 +48,17 @@ int main(int argc, char** argv)
             // The about box is modal: it is announced from inside its own loop.
             QTimer::singleShot(0, &fMain, [&] { announce(QApplication::activeModalWidget()); });
             fMain.AproposdeMotrane2->trigger();
+        } else if (what == QLatin1String("question")) {
+            fMain.ScrabbleSoluce1->trigger();
+            fMain.FormSoluce->PartieSauvee = false;
+            QTimer::singleShot(0, &fMain, [&] { announce(QApplication::activeModalWidget()); });
+            fMain.close();
+        } else if (what == QLatin1String("web")) {
+            fMain.FormOrder->show();
+            announce(fMain.FormOrder);
+        } else if (what == QLatin1String("download")) {
+            fMain.FormTele->show();
+            announce(fMain.FormTele);
         } else {
             announce(&fMain);
         }
