@@ -325,7 +325,7 @@ bool TfMain::FormCreate()
     connect(FormTele, &TFormTele::installerOpened, this, &QWidget::close);
     wordCheck->setWordLists(&FormSoluce->wordLists());
     finder_ = std::make_unique<motrane::WordFinder>(FormSoluce->wordLists());
-    FormAbout = new TFormAbout(this);
+    FormAbout = new TFormAbout;
     FormAbout->setMakerSite(makerSite());
 
     const bool firstRun = !QFileInfo::exists(programPath(QLatin1String(kConfigFile)));

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -17,8 +18,14 @@
 #include <cmath>
 #include <sys/stat.h>
 
+#include "app/MessageBoxes.h"
+#include "app/Motrane_Soluce.h"
+#include "app/Motrane_about.h"
+#include "app/Motrane_main.h"
 #include "app/SkinFile.h"
 #include "app/SkinStyle.h"
+#include "online/Motrane_mail.h"
+#include "online/Motrane_tele.h"
 
 using motrane::SkinProblem;
 
@@ -396,6 +403,63 @@ private slots:
         window->grab();
         qApp->setStyleSheet(QString());
         QVERIFY(!warnings.caught().isEmpty());
+    }
+
+    void skinRestylesEveryWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : motrane::SkinStyle(bundledSkins()).available())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void skinRestylesEveryWindow()
+    {
+        // One skin paints the background of every window: the main window, the solver, the web
+        // page and download windows, the about box and a message box.
+        QFETCH(QString, name);
+        const motrane::SkinParse parse = motrane::SkinStyle(bundledSkins()).load(name);
+        QVERIFY(parse.ok());
+        motrane::SkinStyle::install(parse.skin);
+        const QColor window = parse.skin.colours.value(QStringLiteral("Window"));
+
+        motrane::DialogMessageBoxes messages;
+        TfMain main({QString(), &messages});
+        TFormSoluce solver;
+        TFormOrder web;
+        TFormTele download;
+        TFormAbout about;
+        about.FormShow();
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Partie non sauvegardée"),
+                        QStringLiteral("Voulez-vous sauvegarder la partie en cours?"), QMessageBox::Yes | QMessageBox::No);
+        for (QWidget* w : std::initializer_list<QWidget*>{&main, &solver, &web, &download, &about, &box}) {
+            w->ensurePolished();
+            if (w->layout())
+                w->layout()->activate();
+        }
+        const QColor base = parse.skin.colours.value(QStringLiteral("Base"));
+        struct Spot {
+            QWidget* window;
+            QPoint at;
+            QColor expected;
+        };
+        const Spot spots[] = {
+            {&main, main.centralWidget()->mapTo(&main, QPoint(2, 2)), window},
+            {&solver, QPoint(2, 2), window},
+            {&download, QPoint(2, 2), window},
+            {&about, QPoint(2, 2), window},
+            {&box, QPoint(2, 2), window},
+            {&web, web.bsSkinPanel1->mapTo(&web, web.bsSkinPanel1->rect().center()), base},
+        };
+        for (const Spot& spot : spots) {
+            spot.window->ensurePolished();
+            const QColor seen = spot.window->grab().toImage().pixelColor(spot.at);
+            QVERIFY2(seen == spot.expected, qPrintable(QStringLiteral("%1 at %2,%3: %4 instead of %5")
+                                                           .arg(spot.window->metaObject()->className())
+                                                           .arg(spot.at.x())
+                                                           .arg(spot.at.y())
+                                                           .arg(seen.name(), spot.expected.name())));
+        }
+        qApp->setStyleSheet(QString());
     }
 
     void bundledSkinsGiveTheFourLooks_data()
