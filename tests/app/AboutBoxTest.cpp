@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "LayoutChecks.h"
 #include "ProgramFolder.h"
 #include "app/ApplicationLook.h"
 #include "app/LinkLabel.h"
@@ -21,6 +22,7 @@
 #include "app/Motrane_main.h"
 #include "online/Motrane_mail.h"
 #include "online/Motrane_tele.h"
+#include "app/SkinStyle.h"
 #include "app/TileBanner.h"
 
 Q_DECLARE_METATYPE(motrane::Language)
@@ -170,6 +172,32 @@ private slots:
                                                                   about.LinkLabel1, about.LinkLabel3})
                 QVERIFY(about.GroupBox1->rect().contains(line->geometry()));
         });
+    }
+
+    void aboutBoxFitsInEverySkinAndLanguage_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<motrane::Language>("language");
+        for (const QString& skin : motrane::SkinStyle(QStringLiteral(MOTRANE_SOURCE_DIR "/Skins")).available()) {
+            QTest::newRow(qPrintable(skin + QStringLiteral(", french"))) << skin << motrane::Language::French;
+            QTest::newRow(qPrintable(skin + QStringLiteral(", english"))) << skin << motrane::Language::English;
+        }
+    }
+
+    void aboutBoxFitsInEverySkinAndLanguage()
+    {
+        // No line of the box is clipped, overlaps another or leaves the box, whatever the skin and language.
+        QFETCH(QString, skin);
+        QFETCH(motrane::Language, language);
+        QVERIFY(motrane::SkinStyle(QStringLiteral(MOTRANE_SOURCE_DIR "/Skins")).apply(skin).ok());
+        TFormAbout about;
+        about.setLanguage(language);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        const QStringList problems = layoutProblems(&about);
+        about.close();
+        qApp->setStyleSheet(QString());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void linksShowTheirAddressAndOpenIt_data()
