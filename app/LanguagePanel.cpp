@@ -2,52 +2,13 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/TileBanner.h"
 #include "texts/NamedControl.h"
 
 namespace motrane {
-
-namespace {
-
-// The picture at the top of the panel.
-class LanguageBanner : public QWidget {
-public:
-    explicit LanguageBanner(QWidget* parent) : QWidget(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient g(rect().topLeft(), rect().bottomLeft());
-        g.setColorAt(0, QColor(24, 96, 56));
-        g.setColorAt(1, QColor(12, 60, 34));
-        p.fillRect(rect(), g);
-        const QString word = QStringLiteral("MOTRANE");
-        const int tile = 34, gap = 4;
-        const int total = word.size() * tile + (word.size() - 1) * gap;
-        int x = (width() - total) / 2;
-        const int y = (height() - tile) / 2;
-        QFont f = font();
-        f.setBold(true);
-        f.setPixelSize(20);
-        p.setFont(f);
-        for (const QChar c : word) {
-            const QRect r(x, y, tile, tile);
-            p.setPen(QColor(150, 120, 70));
-            p.setBrush(QColor(243, 226, 184));
-            p.drawRoundedRect(r, 4, 4);
-            p.setPen(Qt::black);
-            p.drawText(r, Qt::AlignCenter, QString(c));
-            x += tile + gap;
-        }
-    }
-};
-
-}  // namespace
 
 LanguagePanel::LanguagePanel(QWidget* parent) : QFrame(parent)
 {
@@ -56,7 +17,7 @@ LanguagePanel::LanguagePanel(QWidget* parent) : QFrame(parent)
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
     setFixedSize(400, 311);
-    auto* banner = new LanguageBanner(this);
+    auto* banner = new TileBanner(QStringLiteral("MOTRANE"), this);
     banner->setObjectName(QStringLiteral("Image_langue"));
     banner->setGeometry(2, 2, 396, 90);
     auto* box = named(new QGroupBox(QStringLiteral(" Langue et dictionnaire - Language and dictionary"), this),
