@@ -28,6 +28,8 @@ namespace {
 
 // Radio choices stand one under another at this pitch; none is taller than it.
 constexpr int kChoicePitch = 17;
+// Controls keep this far from the left edge of their group.
+constexpr int kColumnMargin = 8;
 // The compact page control lies this far under the menu bar.
 constexpr int kUnderMenu = 2;
 
@@ -67,6 +69,10 @@ MainWindowLayout::MainWindowLayout(QMainWindow* window) : window_(window)
         central->setMinimumSize(0, 0);
         central->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+    // The summary grid shows its five rows whole: nothing to scroll.
+    auto* summary = control<QTableWidget>("StringGrid1");
+    summary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The skin chooser is placed by its rule, not by a row layout.
     QWidget* strip = control("bsSkinPanel1");
     delete strip->layout();
@@ -83,14 +89,23 @@ Control* MainWindowLayout::control(const char* name) const
 
 QGroupBox* MainWindowLayout::group(const char* name) const { return control<QGroupBox>(name); }
 
+// The window's client coordinates are those of the client area under the menu strip, shifted by
+// the strip's height: they hold even before the window's layout has moved the client area.
 void MainWindowLayout::placeOnWindow(QWidget* widget, int left, int top)
 {
-    widget->move(widget->parentWidget()->mapFrom(window_, QPoint(left, top)));
+    QWidget* central = window_->centralWidget();
+    const QPoint inCentral(left, top - menuHeight());
+    widget->move(widget->parentWidget() == central ? inCentral : widget->parentWidget()->mapFrom(central, inCentral));
 }
 
 void MainWindowLayout::setTopOnWindow(QWidget* widget, int top)
 {
-    placeOnWindow(widget, widget->mapTo(window_, QPoint(0, 0)).x(), top);
+    placeOnWindow(widget, windowPlace(widget).x(), top);
+}
+
+QPoint MainWindowLayout::windowPlace(const QWidget* widget) const
+{
+    return widget->mapTo(window_->centralWidget(), QPoint(0, 0)) + QPoint(0, menuHeight());
 }
 
 int MainWindowLayout::menuHeight() const { return control("bsSkinPanel1")->height(); }
@@ -106,17 +121,19 @@ int MainWindowLayout::sumOfQueryHeights() const
 void MainWindowLayout::setTabWidth(QTabWidget* tabs, int width)
 {
     QTabBar* bar = tabs->tabBar();
-    auto ask = [bar](int content) {
-        bar->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; padding-left: 1px; padding-right: 1px; }").arg(content));
-        bar->ensurePolished();
-    };
     if (bar->count() == 0)
         return;
-    // The style adds its padding and border around the width asked for: ask again for the rest.
-    ask(width);
-    const int given = bar->tabRect(0).width();
-    if (given != width)
-        ask(std::max(1, 2 * width - given));
+    // The style adds its padding and border around the width asked for, and the skin in force
+    // decides how much: ask, measure, and ask again for the difference.
+    int content = width;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        bar->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; padding-left: 1px; padding-right: 1px; }").arg(content));
+        bar->ensurePolished();
+        const int given = bar->tabRect(0).width();
+        if (given == width)
+            return;
+        content = std::max(1, content + width - given);
+    }
 }
 
 // ---------------------------------------------------------------- the three layouts
@@ -133,22 +150,31 @@ void MainWindowLayout::placeStandard()
     control("PageControl3")->hide();
     settle(window_);
 
+    // The design's places, as the groups' own widths give them: the second letter's group ends
+    // where the column does, the results stand 8 pixels right of the column.
+    const int column = control("GroupBox3")->width();
     const struct {
         const char* name;
         int left;
         int top;
-    } places[] = {{"GroupBox3", 6, 24}, {"GroupBox1", 6, 88},  {"GroupBox2", 210, 88}, {"GroupBox4", 6, 204},
-                  {"GroupBox5", 6, 294}, {"GroupBox6", 6, 388}, {"GroupBox7", 415, 24}};
+    } places[] = {{"GroupBox3", 6, 24},   {"GroupBox1", 6, 88},
+                  {"GroupBox2", 6 + column - control("GroupBox2")->width(), 88},
+                  {"GroupBox4", 6, 204},  {"GroupBox5", 6, 294}, {"GroupBox6", 6, 388},
+                  {"GroupBox7", 6 + column + 8, 24}};
     for (const auto& place : places)
         placeOnWindow(control(place.name), place.left, place.top);
     QWidget* results = control("GroupBox7");
-    results->resize(301, 453);
+    setWidth(results, 301);
+    setHeight(results, 453);
+    releaseStatusPanels();
     setOuterSize(window_, 735, 540, true);
 
     control("StringGrid1")->hide();
-    placeOnWindow(control("btnLancerRech"), 131, 354);
+    QWidget* search = control("btnLancerRech");
+    placeOnWindow(search, 6 + (column - search->width()) / 2, 354);
     auto* pages = control<QTabWidget>("PageControl2");
-    pages->resize(results->width() - 24, results->height() - 40);
+    setWidth(pages, results->width() - 24);
+    setHeight(pages, results->height() - 40);
     setTabWidth(pages, pages->width() - 3);
     settle(window_);
     arrangeStatusPanels(true);
@@ -160,14 +186,17 @@ void MainWindowLayout::placeCompact()
     pages->show();
     pages->raise();
     placeOnWindow(pages, 0, menuHeight() + kUnderMenu);
-    pages->resize(418, 130);
+    // As wide as the column's groups and their margins on the page.
+    setWidth(pages, control("GroupBox3")->width() + 17);
+    setHeight(pages, 130);
     setTabWidth(pages, (pages->width() - 4) / pages->count());
 
     const struct {
         const char* group;
         const char* page;
         int left;
-    } moves[] = {{"GroupBox3", "TabSheet1", 6}, {"GroupBox1", "TabSheet4", 6}, {"GroupBox2", "TabSheet4", 210},
+    } moves[] = {{"GroupBox3", "TabSheet1", 6}, {"GroupBox1", "TabSheet4", 6},
+                 {"GroupBox2", "TabSheet4", 6 + control("GroupBox1")->width() + 7},
                  {"GroupBox4", "TabSheet5", 6}, {"GroupBox5", "TabSheet6", 6}, {"GroupBox6", "TabSheet7", 6},
                  {"GroupBox7", "TabSheet8", 6}};
     for (const auto& move : moves) {
@@ -177,9 +206,10 @@ void MainWindowLayout::placeCompact()
         box->show();
     }
     QWidget* results = control("GroupBox7");
-    results->resize(control("GroupBox6")->width(), results->height());
+    setWidth(results, control("GroupBox6")->width());
     auto* resultPages = control<QTabWidget>("PageControl2");
-    resultPages->resize(results->width() - 24, results->height() - 32);
+    setWidth(resultPages, results->width() - 24);
+    setHeight(resultPages, results->height() - 32);
     setTabWidth(resultPages, resultPages->width() - 3);
 }
 
@@ -188,9 +218,10 @@ void MainWindowLayout::placeVertical()
     setOuterSize(window_, outerWidth(window_), workAreaOf(window_).height(), true);
     QWidget* results = control("GroupBox7");
     QWidget* check = control("GroupBox6");
-    results->setGeometry(check->x(), results->y(), check->width(), results->height());
+    results->move(check->x(), results->y());
+    setWidth(results, check->width());
     auto* pages = control<QTabWidget>("PageControl2");
-    pages->resize(results->width() - 24, pages->height());
+    setWidth(pages, results->width() - 24);
     setTabWidth(pages, pages->width() - 3);
 }
 
@@ -317,15 +348,65 @@ void MainWindowLayout::arrangeQueryGroups(bool compact)
     top(c("Button5"), c("btnVerifier")->y());
     top(c("Edit9"), centredTop(c("Edit9"), c("btnVerifier")));
     top(c("Lbl_verif"), centredTop(c("Lbl_verif"), c("btnVerifier")));
-    top(c("BitBtn1"), bottomOf(c("btnVerifier")) + 6);
-    top(c("Lbl_rep"), centredTop(c("Lbl_rep"), c("BitBtn1")));
+    // The verdict of a fifteen-letter word needs the group's whole width: it has the row the
+    // definition button would share with it, and the button comes under it.
+    const int verdictRow = bottomOf(c("btnVerifier")) + 6;
+    top(c("Lbl_rep"), verdictRow + (c("BitBtn1")->height() - c("Lbl_rep")->height()) / 2);
     top(c("Label6"), c("Lbl_rep")->y());
+    top(c("BitBtn1"), verdictRow + c("BitBtn1")->height() + 6);
     setHeight(check, bottomOf(c("BitBtn1")) + 10);
+}
+
+void MainWindowLayout::arrangeColumns()
+{
+    // Each imposed letter's group: the letter and the position with their labels on the left, on
+    // the rows of the first and last choice, and the three choices in a column on their right.
+    const char* const letterGroups[][9] = {
+        {"GroupBox1", "Lbl_let1", "Edit4", "Lbl_pos1", "Edit5", "UpDown_let1", "RadioButton4", "RadioButton1", "RadioButton5"},
+        {"GroupBox2", "Lbl_let2", "Edit6", "Lbl_pos2", "Edit7", "UpDown_let2", "RadioButton6", "RadioButton10", "RadioButton7"}};
+    for (const auto& names : letterGroups) {
+        QWidget* box = control(names[0]);
+        QWidget* letterLabel = control(names[1]);
+        QWidget* letter = control(names[2]);
+        QWidget* positionLabel = control(names[3]);
+        QWidget* position = control(names[4]);
+        QWidget* arrows = control(names[5]);
+        const int labelWidth = std::max(letterLabel->sizeHint().width(), positionLabel->sizeHint().width());
+        letterLabel->setGeometry(kColumnMargin, letterLabel->y(), labelWidth, letterLabel->height());
+        positionLabel->setGeometry(kColumnMargin, positionLabel->y(), labelWidth, positionLabel->height());
+        const int fields = kColumnMargin + labelWidth + 2;
+        letter->move(fields, letter->y());
+        position->move(fields, position->y());
+        arrows->move(fields + position->width(), arrows->y());
+        const int choices = std::max(letter->x() + letter->width(), arrows->x() + arrows->width()) + 4;
+        for (int i = 6; i < 9; ++i) {
+            QWidget* choice = control(names[i]);
+            choice->setGeometry(choices, choice->y(), box->width() - choices - 2, choice->height());
+        }
+    }
+    // The sequence's three choices in a column right of its edit.
+    QWidget* sequence = control("GroupBox4");
+    QWidget* edit = control("Edit8");
+    const int choices = edit->x() + edit->width() + 6;
+    for (const char* name : {"RadioButton8", "RadioButton9", "RadioButton11"}) {
+        QWidget* choice = control(name);
+        choice->setGeometry(choices, choice->y(), sequence->width() - choices - 2, choice->height());
+    }
+}
+
+void MainWindowLayout::releaseStatusPanels()
+{
+    // The right panel's width comes from the window's, never the reverse.
+    QWidget* right = control("StatusBar2");
+    right->setMinimumWidth(0);
+    right->setMaximumWidth(QWIDGETSIZE_MAX);
 }
 
 void MainWindowLayout::arrangeForSkin(Arrangement arrangement, int oldHeight)
 {
+    releaseStatusPanels();
     setNaturalHeights();
+    arrangeColumns();
     setHeight(control("UpDown_jok"), control("Edit2")->height());
     for (const char* name : {"UpDown_let1", "UpDown_let2", "UpDown_seq", "UpDown_long"})
         setHeight(control(name), control("Edit5")->height());
@@ -362,6 +443,10 @@ void MainWindowLayout::arrangeForSkin(Arrangement arrangement, int oldHeight)
     case Arrangement::None:
         break;
     }
+    // The page controls take the skin again: their tabs keep the widths the rules give them.
+    auto* compactPages = control<QTabWidget>("PageControl3");
+    setTabWidth(compactPages, (compactPages->width() - 4) / compactPages->count());
+    setTabWidth(resultPages, resultPages->width() - 3);
     settle(window_);
     arrangeStatusPanels(false);
     arrangeSkinChooser();
@@ -419,7 +504,7 @@ void MainWindowLayout::pageChange(int oldHeight)
         // Five rows and the grid's own frame, so that the last row is not cut.
         const int pitch = summary->rowViewportPosition(1) - summary->rowViewportPosition(0);
         const int rows = 5 * (pitch > 0 ? pitch : summary->verticalHeader()->defaultSectionSize());
-        placeOnWindow(summary, 9, search->mapTo(window_, QPoint(0, 0)).y() + search->height() + 8);
+        placeOnWindow(summary, 9, windowPlace(search).y() + search->height() + 8);
         summary->resize(402, rows + 2 * summary->frameWidth());
         summary->setColumnWidth(0, 200);
         summary->setColumnWidth(1, 200);
@@ -431,6 +516,7 @@ void MainWindowLayout::pageChange(int oldHeight)
             height += bottomBand(status);
         }
     }
+    releaseStatusPanels();
     setOuterSize(window_, width, height, page != kResultsPage);
     if (page == kResultsPage) {
         // Only the height is the user's to change on this page.
@@ -458,9 +544,10 @@ void MainWindowLayout::resizeResultsPage()
     QWidget* resultPages = control("PageControl2");
     QWidget* status = control("StatusBar");
 
+    const int width = pages->width() + 10;
     const int height = std::max(400, outerHeight(window_));
-    if (outerWidth(window_) != 428 || outerHeight(window_) != height) {
-        setOuterSize(window_, 428, height, false);
+    if (outerWidth(window_) != width || outerHeight(window_) != height) {
+        setOuterSize(window_, width, height, false);
         const int clientWidth = window_->width();
         window_->setMinimumWidth(clientWidth);
         window_->setMaximumWidth(clientWidth);
@@ -470,7 +557,7 @@ void MainWindowLayout::resizeResultsPage()
 
     const int m = topOffset(control("bsSkinPanel1")) + bottomBand(status);
     setTopOnWindow(summary, height - summary->height() - m - 6);
-    setTopOnWindow(search, summary->mapTo(window_, QPoint(0, 0)).y() - search->height() - 8);
+    setTopOnWindow(search, windowPlace(summary).y() - search->height() - 8);
     const int p = topOffset(pages) + bottomBand(status);
     setHeight(pages, height - summary->height() - p - search->height() - 22);
     setHeight(results, pages->height() - (screenTop(results) - screenTop(pages)) - 10);

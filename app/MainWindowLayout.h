@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 class QGroupBox;
@@ -62,11 +63,14 @@ private:
     QGroupBox* group(const char* name) const;
 
     void setNaturalHeights();
+    void arrangeColumns();
     void arrangeQueryGroups(bool compact);
     void arrangeStatusPanels(bool halves);
+    void releaseStatusPanels();
     void arrangeSkinChooser();
     void placeOnWindow(QWidget* control, int left, int top);
     void setTopOnWindow(QWidget* control, int top);
+    QPoint windowPlace(const QWidget* control) const;
     int menuHeight() const;
     int sumOfQueryHeights() const;
 

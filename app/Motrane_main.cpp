@@ -1,6 +1,10 @@
 #include "app/Motrane_main.h"
 
 #include <QAction>
+#include <QResizeEvent>
+#include <QTabBar>
+#include <QSignalBlocker>
+#include <QMouseEvent>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
@@ -94,6 +98,10 @@ TfMain::TfMain(const MainWindowServices& services, QWidget* parent) : QMainWindo
         Definitiondumot1Click();
     });
     connect(languagePanel->Button_langue, &QPushButton::clicked, this, &TfMain::Button_langueClick);
+
+    layout_ = std::make_unique<motrane::MainWindowLayout>(this);
+    PageControl3->tabBar()->installEventFilter(this);
+    connect(PageControl3, &QTabWidget::currentChanged, this, &TfMain::PageControl3Change);
 }
 
 TfMain::~TfMain()
@@ -133,6 +141,8 @@ void TfMain::buildMenus()
 
     ApparencedeMotrane1 = named(Options2->addMenu(QString()), "ApparencedeMotrane1");
     auto* layouts = new QActionGroup(this);
+    // Choosing the ticked layout unticks it, and its command ticks it back and does nothing.
+    layouts->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     Standard1 = named(ApparencedeMotrane1->addAction(QStringLiteral("Standard")), "Standard1");
     Onglets1 = named(ApparencedeMotrane1->addAction(QStringLiteral("Compacte")), "Onglets1");
     Verticale1 = named(ApparencedeMotrane1->addAction(QStringLiteral("Verticale")), "Verticale1");
@@ -159,6 +169,9 @@ void TfMain::buildMenus()
     connect(ScrabbleSoluce1, &QAction::triggered, this, &TfMain::ScrabbleSoluce1Click);
     connect(Fentretoujoursaudessus1, &QAction::triggered, this, &TfMain::Fentretoujoursaudessus1Click);
     connect(AproposdeMotrane2, &QAction::triggered, this, &TfMain::AproposdeMotrane1Click);
+    connect(Standard1, &QAction::triggered, this, &TfMain::Standard1Click);
+    connect(Onglets1, &QAction::triggered, this, &TfMain::Onglets1Click);
+    connect(Verticale1, &QAction::triggered, this, &TfMain::Apparencedelafentreverticale1Click);
     connect(Combo_skin, &QComboBox::currentIndexChanged, this, &TfMain::Combo_skinChange);
 }
 
@@ -355,14 +368,24 @@ bool TfMain::FormCreate()
 
     if (skin.isEmpty())
         skin = QLatin1String(kDefaultSkin);
+    skinFilling_ = 1;
     Combo_skin->setCurrentIndex(Combo_skin->findText(skin));
-    if (apparence == QLatin1String("Standard"))
+    skinFilling_ = 0;
+    // The layout's own skin application may not apply a skin yet: the fields are not all set.
+    for (QAction* item : {Standard1, Onglets1, Verticale1})
+        item->setChecked(false);
+    if (apparence == QLatin1String("Standard")) {
         Standard1->setChecked(true);
-    else if (apparence == QLatin1String("Compacte"))
+        Standard1Click();
+    } else if (apparence == QLatin1String("Compacte")) {
         Onglets1->setChecked(true);
-    else if (apparence == QLatin1String("Verticale"))
+        Onglets1Click();
+    } else if (apparence == QLatin1String("Verticale")) {
         Verticale1->setChecked(true);
+        Apparencedelafentreverticale1Click();
+    }
     Combo_skinChange();
+    framePlace_ = pos();
 
     Francais1->setChecked(dicoref == QLatin1String("ODS"));
     English1->setChecked(dicoref == QLatin1String("SOW"));
@@ -396,7 +419,10 @@ void TfMain::keepFrameWhereSaved()
             QTimer::singleShot(25, this, &TfMain::keepFrameWhereSaved);
         return;
     }
-    if (pos() != framePlace_)
+    // The frame is known now: the layout in force measures it and puts the window in its place.
+    if (arrangement() != motrane::MainWindowLayout::Arrangement::None)
+        applyLayoutInForce();
+    else if (pos() != framePlace_)
         move(framePlace_);
 }
 
@@ -554,6 +580,12 @@ void TfMain::applyLanguageTexts()
     FormSoluce->retranslate(lang);
     FormTele->retranslate(lang);
     FormOrder->retranslate(lang);
+    // Captions of another language take other widths: the arrangement follows them.
+    if (layout_ && lang != motrane::Language::None) {
+        resizing_ = true;
+        layout_->arrangeForSkin(arrangement(), old_hauteur);
+        resizing_ = false;
+    }
 }
 
 // ---------------------------------------------------------------- the word search
@@ -712,23 +744,171 @@ void TfMain::TeleNouvVersionClick()
 
 void TfMain::Combo_skinChange()
 {
-    if (skinFilling_ == 1 || Combo_skin->currentIndex() < 0)
+    if (skinFilling_ == 1)
         return;
-    const QString chosen = Combo_skin->currentText();
-    const motrane::SkinStyle skins(QDir(services_.programFolder).filePath(QStringLiteral("Skins")));
-    const motrane::SkinParse applied = skins.apply(chosen);
-    if (applied.ok()) {
-        skin = chosen;
-        skinInForce_ = chosen;
-        skinProblem_.clear();
+    if (Combo_skin->currentIndex() >= 0) {
+        const QString chosen = Combo_skin->currentText();
+        const motrane::SkinStyle skins(QDir(services_.programFolder).filePath(QStringLiteral("Skins")));
+        const motrane::SkinParse applied = skins.apply(chosen);
+        if (applied.ok()) {
+            skin = chosen;
+            skinInForce_ = chosen;
+            skinProblem_.clear();
+        } else {
+            // The skin in force stays, and so does the chooser's word for it.
+            skinProblem_ = motrane::SkinStyle::problemText(applied, chosen, language());
+            StatusBar1->setText(skinProblem_);
+            skinFilling_ = 1;
+            Combo_skin->setCurrentIndex(Combo_skin->findText(skinInForce_));
+            skinFilling_ = 0;
+        }
+    }
+    // Whatever became of the file, the controls take the heights of the look in force.
+    resizing_ = true;
+    layout_->arrangeForSkin(arrangement(), old_hauteur);
+    resizing_ = false;
+    QCoreApplication::processEvents();
+}
+
+// ---------------------------------------------------------------- layouts
+
+motrane::MainWindowLayout::Arrangement TfMain::arrangement() const
+{
+    using A = motrane::MainWindowLayout::Arrangement;
+    if (Standard1->isChecked())
+        return A::Standard;
+    if (Onglets1->isChecked())
+        return A::Compact;
+    if (Verticale1->isChecked())
+        return A::Vertical;
+    return A::None;
+}
+
+void TfMain::applyLayoutInForce()
+{
+    switch (arrangement()) {
+    case motrane::MainWindowLayout::Arrangement::Standard:
+        Standard1Click();
+        break;
+    case motrane::MainWindowLayout::Arrangement::Compact:
+        Onglets1Click();
+        break;
+    case motrane::MainWindowLayout::Arrangement::Vertical:
+        Apparencedelafentreverticale1Click();
+        break;
+    case motrane::MainWindowLayout::Arrangement::None:
+        break;
+    }
+}
+
+QPoint TfMain::configuredPlace() const
+{
+    motrane::IniFile ini(programPath(QLatin1String(kConfigFile)).toStdString());
+    ini.load();
+    const QRect work = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize size = frameGeometry().size();
+    return {ini.readInteger(kSection, "Left", (work.width() - size.width()) / 2),
+            ini.readInteger(kSection, "Top", (work.height() - size.height()) / 2)};
+}
+
+void TfMain::Standard1Click()
+{
+    if (!Standard1->isChecked()) {
+        Standard1->setChecked(true);
         return;
     }
-    // The skin in force stays, and so does the chooser's word for it.
-    skinProblem_ = motrane::SkinStyle::problemText(applied, chosen, language());
-    StatusBar1->setText(skinProblem_);
-    skinFilling_ = 1;
-    Combo_skin->setCurrentIndex(Combo_skin->findText(skinInForce_));
-    skinFilling_ = 0;
+    redim = true;
+    resizing_ = true;
+    layout_->placeStandard();
+    resizing_ = false;
+    move(configuredPlace());
+    Combo_skinChange();
+    layout_->keepOnScreen(true);
+    query->btnLancerRech->show();
+}
+
+void TfMain::Onglets1Click()
+{
+    if (!Onglets1->isChecked()) {
+        Onglets1->setChecked(true);
+        return;
+    }
+    redim = true;
+    old_hauteur = motrane::MainWindowLayout::kResultsPageHeight;
+    resizing_ = true;
+    layout_->placeCompact();
+    {
+        const QSignalBlocker quiet(PageControl3);
+        PageControl3->setCurrentIndex(motrane::MainWindowLayout::kRackPage);
+    }
+    layout_->pageChange(old_hauteur);
+    resizing_ = false;
+    layout_->centreOnScreen();
+    Combo_skinChange();
+}
+
+void TfMain::Apparencedelafentreverticale1Click()
+{
+    if (!Verticale1->isChecked()) {
+        Verticale1->setChecked(true);
+        return;
+    }
+    redim = true;
+    Standard1->setChecked(true);
+    Standard1Click();
+    Verticale1->setChecked(true);
+    resizing_ = true;
+    layout_->placeVertical();
+    resizing_ = false;
+    Combo_skinChange();
+}
+
+void TfMain::PageControl3Change()
+{
+    if (!Onglets1->isChecked())
+        return;
+    resizing_ = true;
+    layout_->pageChange(old_hauteur);
+    resizing_ = false;
+    if (PageControl3->currentIndex() == motrane::MainWindowLayout::kResultsPage)
+        FormResize();
+}
+
+bool TfMain::PageControl3Changing(int newPage)
+{
+    if (PageControl3->currentIndex() == motrane::MainWindowLayout::kResultsPage)
+        old_hauteur = frameGeometry().height();
+    // A running search lets messages through: the page it shows stays until it ends.
+    return stop || newPage == PageControl3->currentIndex();
+}
+
+void TfMain::FormResize()
+{
+    if (resizing_ || !Onglets1->isChecked() || PageControl3->currentIndex() != motrane::MainWindowLayout::kResultsPage)
+        return;
+    resizing_ = true;
+    layout_->resizeResultsPage();
+    resizing_ = false;
+}
+
+void TfMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+bool TfMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == PageControl3->tabBar()) {
+        int target = -1;
+        if (event->type() == QEvent::MouseButtonPress)
+            target = PageControl3->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        else if (event->type() == QEvent::Wheel || event->type() == QEvent::KeyPress)
+            target = -2;  // some other page, by wheel or keys
+        if (target != -1 && target != PageControl3->currentIndex() && !PageControl3Changing(target))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QString TfMain::makerSite() const { return QStringLiteral("https://motrane.example.org"); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stop_token>
 
+#include "app/MainWindowLayout.h"
 #include "lexicon/LetterValues.h"
 #include "online/SiteAddresses.h"
 #include "online/WebBrowser.h"
@@ -138,9 +139,24 @@ public slots:
     void ScrabbleSoluce1Click();
     void Fentretoujoursaudessus1Click();
     void AproposdeMotrane1Click();
+    void Standard1Click();
+    void Onglets1Click();
+    void Apparencedelafentreverticale1Click();
+    void PageControl3Change();
+    // Asked before the compact page control shows page `newPage`; false refuses the change.
+    bool PageControl3Changing(int newPage);
+    void FormResize();
+
+public:
+    // Set by each layout command; read and cleared by the version check.
+    bool redim = false;
+    // The window's height on the compact "Résultats" page.
+    int old_hauteur = motrane::MainWindowLayout::kResultsPageHeight;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -153,6 +169,9 @@ private:
     void readConfiguration();
     void writeConfiguration() const;
     void keepFrameWhereSaved();
+    motrane::MainWindowLayout::Arrangement arrangement() const;
+    void applyLayoutInForce();
+    QPoint configuredPlace() const;
     void applyWindowCaptions();
     void applyLanguageTexts();
     void lockForLanguagePanel(bool locked);
@@ -188,4 +207,6 @@ private:
     int frameChecks_ = 0;
     QString skinInForce_;          // the skin last applied; empty before the first one
     QString skinProblem_;          // why the last skin asked for was refused; empty when it was applied
+    std::unique_ptr<motrane::MainWindowLayout> layout_;
+    bool resizing_ = false;        // the window is being sized by the rules
 };

@@ -69,7 +69,22 @@ int centredTop(const QWidget* control, const QWidget* on)
 int sameTop(const QWidget* control, const QWidget* on) { return parentTop(control, on); }
 
 void setTop(QWidget* control, int top) { control->move(control->x(), top); }
-void setHeight(QWidget* control, int height) { control->resize(control->width(), height); }
+void setHeight(QWidget* control, int height)
+{
+    // A control held to a fixed height is held to the new one.
+    if (control->minimumHeight() == control->maximumHeight())
+        control->setFixedHeight(height);
+    else
+        control->resize(control->width(), height);
+}
+
+void setWidth(QWidget* control, int width)
+{
+    if (control->minimumWidth() == control->maximumWidth())
+        control->setFixedWidth(width);
+    else
+        control->resize(width, control->height());
+}
 int naturalHeight(const QWidget* control) { return control->sizeHint().height(); }
 
 int outerWidth(const QWidget* window) { return window->frameGeometry().width(); }

@@ -24,9 +24,11 @@ int centredTop(const QWidget* control, const QWidget* on);
 // The top of `on`, in the coordinates of `control`'s parent.
 int sameTop(const QWidget* control, const QWidget* on);
 
-// Moves `control` vertically (or sizes it), keeping everything else.
+// Moves `control` vertically, or gives it a height or a width, keeping everything else; a
+// control held to a fixed size is held to the new one.
 void setTop(QWidget* control, int top);
 void setHeight(QWidget* control, int height);
+void setWidth(QWidget* control, int width);
 // The height the current style gives `control` (its size hint).
 int naturalHeight(const QWidget* control);
 

@@ -1,16 +1,253 @@
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "LayoutChecks.h"
+#include "ProgramFolder.h"
+#include "WindowTestSupport.h"
+#include "app/MainWindowLayout.h"
+#include "app/Motrane_main.h"
+#include "app/SkinStyle.h"
+#include "texts/WindowMeasures.h"
+
+namespace {
+
+// The screen the window tests see: 1024 x 768, and windows get a frame as on a desktop.
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+
+QStringList bundledSkins() { return motrane::SkinStyle(QStringLiteral(MOTRANE_SOURCE_DIR "/Skins")).available(); }
+
+int bottomOnScreen(const QWidget* w) { return motrane::screenTop(w) + w->height(); }
+
+// One rule of the query groups' arrangement, as the rule table states it.
+enum class Rule {
+    UnderCaption,   // top := caption bottom of `ref` (its group) + n
+    UnderBottom,    // top := bottom of `ref` + n
+    UnderTop,       // top := top of `ref` + n
+    CentredOn,      // centred on `ref`
+    EndsAt,         // bottom := bottom of `ref` + n
+    HeightToBottom, // height (of a group) := bottom of `ref` (inside it) + n
+    HeightOf,       // height := height of `ref`
+};
+
+struct Relation {
+    const char* control;
+    Rule rule;
+    const char* ref;
+    int n;
+    bool compactToo;  // also holds in the compact layout, where the groups stay at the top of their pages
+};
+
+const Relation kQueryRules[] = {
+    {"Button3", Rule::UnderCaption, "GroupBox3", 10, true},
+    {"GroupBox3", Rule::HeightToBottom, "Button3", 10, true},
+    {"Edit2", Rule::CentredOn, "Button3", 0, true},
+    {"Edit3", Rule::UnderTop, "Edit2", 0, true},
+    {"UpDown_jok", Rule::UnderTop, "Edit2", 0, true},
+    {"UpDown_jok", Rule::HeightOf, "Edit2", 0, true},
+    {"Lbl_lettres", Rule::CentredOn, "Button3", 0, true},
+    {"Lbl_jok", Rule::UnderTop, "Lbl_lettres", 0, true},
+    {"GroupBox7", Rule::UnderTop, "GroupBox3", 0, true},
+    {"GroupBox1", Rule::UnderBottom, "GroupBox3", 6, false},
+    {"Edit4", Rule::UnderCaption, "GroupBox1", 10, true},
+    {"RadioButton4", Rule::UnderTop, "Edit4", -1, true},
+    {"RadioButton1", Rule::UnderTop, "RadioButton4", 17, true},
+    {"RadioButton5", Rule::UnderTop, "RadioButton1", 17, true},
+    {"Edit5", Rule::EndsAt, "RadioButton5", -1, true},
+    {"Lbl_let1", Rule::CentredOn, "Edit4", 0, true},
+    {"Lbl_pos1", Rule::CentredOn, "Edit5", 0, true},
+    {"UpDown_let1", Rule::UnderTop, "Edit5", 0, true},
+    {"UpDown_let1", Rule::HeightOf, "Edit5", 0, true},
+    {"Button6", Rule::UnderBottom, "Edit5", 10, true},
+    {"GroupBox1", Rule::HeightToBottom, "Button6", 10, true},
+    {"GroupBox2", Rule::UnderTop, "GroupBox1", 0, true},
+    {"GroupBox2", Rule::HeightOf, "GroupBox1", 0, true},
+    {"Edit6", Rule::UnderTop, "Edit4", 0, true},
+    {"Lbl_let2", Rule::UnderTop, "Lbl_let1", 0, true},
+    {"RadioButton6", Rule::UnderTop, "RadioButton4", 0, true},
+    {"RadioButton10", Rule::UnderTop, "RadioButton1", 0, true},
+    {"RadioButton7", Rule::UnderTop, "RadioButton5", 0, true},
+    {"Edit7", Rule::UnderTop, "Edit5", 0, true},
+    {"Lbl_pos2", Rule::UnderTop, "Lbl_pos1", 0, true},
+    {"UpDown_let2", Rule::UnderTop, "UpDown_let1", 0, true},
+    {"UpDown_let2", Rule::HeightOf, "Edit5", 0, true},
+    {"Button7", Rule::UnderTop, "Button6", 0, true},
+    {"GroupBox4", Rule::UnderBottom, "GroupBox1", 6, false},
+    {"Edit8", Rule::UnderCaption, "GroupBox4", 10, true},
+    {"Lbl_seq", Rule::CentredOn, "Edit8", 0, true},
+    {"Button8", Rule::UnderBottom, "Edit8", 6, true},
+    {"Edit10", Rule::CentredOn, "Button8", 0, true},
+    {"UpDown_seq", Rule::UnderTop, "Edit10", 0, true},
+    {"UpDown_seq", Rule::HeightOf, "Edit5", 0, true},
+    {"Lbl_posseq", Rule::CentredOn, "Edit10", 0, true},
+    {"RadioButton8", Rule::UnderTop, "Edit8", -1, true},
+    {"RadioButton9", Rule::UnderTop, "RadioButton8", 17, true},
+    {"RadioButton11", Rule::UnderTop, "RadioButton9", 17, true},
+    {"GroupBox4", Rule::HeightToBottom, "Button8", 10, true},
+    {"GroupBox5", Rule::UnderBottom, "GroupBox4", 6, false},
+    {"edMotsDe", Rule::UnderCaption, "GroupBox5", 10, true},
+    {"UpDown_long", Rule::UnderTop, "edMotsDe", 0, true},
+    {"UpDown_long", Rule::HeightOf, "Edit5", 0, true},
+    {"Lbl_long", Rule::CentredOn, "edMotsDe", 0, true},
+    {"rbMotsPlusLongs", Rule::CentredOn, "edMotsDe", 0, true},
+    {"RbMotsDe", Rule::UnderTop, "rbMotsPlusLongs", 0, true},
+    {"RadioButton3", Rule::UnderTop, "rbMotsPlusLongs", 0, true},
+    {"GroupBox5", Rule::HeightToBottom, "edMotsDe", 10, true},
+    {"btnLancerRech", Rule::UnderBottom, "GroupBox5", 6, false},
+    {"GroupBox6", Rule::UnderBottom, "btnLancerRech", 6, false},
+    {"btnVerifier", Rule::UnderCaption, "GroupBox6", 10, true},
+    {"Button5", Rule::UnderTop, "btnVerifier", 0, true},
+    {"Edit9", Rule::CentredOn, "btnVerifier", 0, true},
+    {"Lbl_verif", Rule::CentredOn, "btnVerifier", 0, true},
+    {"Label6", Rule::UnderTop, "Lbl_rep", 0, true},
+    {"GroupBox6", Rule::HeightToBottom, "BitBtn1", 10, true},
+};
+
+QString brokenRule(const QWidget* window, const Relation& r)
+{
+    auto* control = window->findChild<QWidget*>(QLatin1String(r.control));
+    auto* ref = window->findChild<QWidget*>(QLatin1String(r.ref));
+    if (!control || !ref)
+        return QStringLiteral("%1 or %2 missing").arg(QLatin1String(r.control), QLatin1String(r.ref));
+    int expected = 0, actual = 0;
+    switch (r.rule) {
+    case Rule::UnderCaption:
+        expected = motrane::captionBottom(qobject_cast<QGroupBox*>(ref)) + r.n;
+        actual = control->y();
+        break;
+    case Rule::UnderBottom:
+        expected = bottomOnScreen(ref) + r.n;
+        actual = motrane::screenTop(control);
+        break;
+    case Rule::UnderTop:
+        expected = motrane::screenTop(ref) + r.n;
+        actual = motrane::screenTop(control);
+        break;
+    case Rule::CentredOn:
+        expected = motrane::screenTop(ref) + (ref->height() - control->height()) / 2;
+        actual = motrane::screenTop(control);
+        break;
+    case Rule::EndsAt:
+        expected = bottomOnScreen(ref) + r.n;
+        actual = bottomOnScreen(control);
+        break;
+    case Rule::HeightToBottom:
+        expected = ref->y() + ref->height() + r.n;
+        actual = control->height();
+        break;
+    case Rule::HeightOf:
+        expected = ref->height();
+        actual = control->height();
+        break;
+    }
+    if (expected == actual)
+        return {};
+    return QStringLiteral("%1 by %2 of %3 %4: %5 instead of %6")
+        .arg(QLatin1String(r.control))
+        .arg(int(r.rule))
+        .arg(QLatin1String(r.ref))
+        .arg(r.n)
+        .arg(actual)
+        .arg(expected);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(motrane::MainWindowLayout::Arrangement)
 
 class LayoutTest : public QObject {
     Q_OBJECT
 
+private:
+    std::unique_ptr<ProgramFolder> folder;
+    RecordingMessageBoxes messages;
+
+    std::unique_ptr<TfMain> start(const QByteArray& apparence, const QByteArray& skin, const QByteArray& langue)
+    {
+        QByteArray config = configText(langue.constData(), langue == "anglais" ? "SOW" : "ODS");
+        config.replace("Apparence=Standard", "Apparence=" + apparence);
+        config.replace("Skin=Cooller", "Skin=" + skin);
+        folder->write(QStringLiteral("Motrane_Conf.ini"), config);
+        auto window = std::make_unique<TfMain>(MainWindowServices{folder->path(), &messages});
+        if (!window->FormCreate())
+            return nullptr;
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return nullptr;
+        // Once framed, the window measures its frame and takes its layout again.
+        QTest::qWait(100);
+        return window;
+    }
+
+    template <class Control = QWidget>
+    static Control* c(const TfMain* w, const char* name)
+    {
+        return w->findChild<Control*>(QLatin1String(name));
+    }
+
+    static int sumOfQueryHeights(const TfMain* w)
+    {
+        int sum = 0;
+        for (const char* name : {"GroupBox1", "GroupBox3", "GroupBox4", "GroupBox5", "GroupBox6", "btnLancerRech"})
+            sum += c(w, name)->height();
+        return sum;
+    }
+
+    // Everything the layout and the skin arrange, checked on the window as it is now.
+    static QStringList arrangementFaults(const TfMain* w, bool compact, bool vertical = false)
+    {
+        QStringList faults = layoutProblems(w);
+        for (const Relation& r : kQueryRules) {
+            // In the vertical layout the results stand under the word check instead.
+            if (vertical && QLatin1String(r.control) == QLatin1String("GroupBox7"))
+                continue;
+            if (!compact || r.compactToo) {
+                const QString broken = brokenRule(w, r);
+                if (!broken.isEmpty())
+                    faults << broken;
+            }
+        }
+        // The verdict has the row under the check button, the definition button the row under it.
+        QWidget* check = c(w, "btnVerifier");
+        QWidget* definition = c(w, "BitBtn1");
+        QWidget* answer = c(w, "Lbl_rep");
+        const int verdictRow = bottomOnScreen(check) + 6;
+        if (motrane::screenTop(answer) != verdictRow + (definition->height() - answer->height()) / 2)
+            faults << QStringLiteral("Lbl_rep not on the verdict row");
+        if (motrane::screenTop(definition) != verdictRow + definition->height() + 6)
+            faults << QStringLiteral("BitBtn1 not under the verdict row");
+        // Every tab of the window shows whole, its caption too.
+        for (const QTabBar* bar : w->findChildren<QTabBar*>()) {
+            if (bar->isVisibleTo(w) && bar->count() > 0 && bar->tabRect(bar->count() - 1).right() >= bar->width())
+                faults << QStringLiteral("the tabs of %1 do not fit").arg(bar->parentWidget()->objectName());
+            for (int i = 0; i < bar->count(); ++i) {
+                if (bar->isVisibleTo(w) && bar->fontMetrics().horizontalAdvance(bar->tabText(i)) > bar->tabRect(i).width() - 2)
+                    faults << QStringLiteral("tab \"%1\" is cut").arg(bar->tabText(i));
+            }
+        }
+        return faults;
+    }
+
 private slots:
+    void init()
+    {
+        folder = std::make_unique<ProgramFolder>();
+        messages = RecordingMessageBoxes();
+    }
+
     void layoutCheckSeesEveryKindOfFault_data()
     {
         QTest::addColumn<QString>("fault");
@@ -73,7 +310,126 @@ private slots:
             QVERIFY2(problems.front().startsWith(problem), qPrintable(problems.front()));
         }
     }
+
+    void everySkinLayoutAndLanguageFollowsTheRules_data()
+    {
+        QTest::addColumn<QByteArray>("skin");
+        QTest::addColumn<QByteArray>("apparence");
+        QTest::addColumn<QByteArray>("langue");
+        for (const QString& skin : bundledSkins())
+            for (const char* apparence : {"Standard", "Compacte", "Verticale"})
+                for (const char* langue : {"francais", "anglais"})
+                    QTest::addRow("%s, %s, %s", qPrintable(skin), apparence, langue)
+                        << skin.toLatin1() << QByteArray(apparence) << QByteArray(langue);
+    }
+
+    void everySkinLayoutAndLanguageFollowsTheRules()
+    {
+        // The arrangement rules hold on the real window, computed from the skin's own heights and
+        // captions, and no control overlaps another, leaves its parent or cuts its text.
+        QFETCH(QByteArray, skin);
+        QFETCH(QByteArray, apparence);
+        QFETCH(QByteArray, langue);
+        auto w = start(apparence, skin, langue);
+        QVERIFY(w);
+        QCOMPARE(w->skin, QString::fromLatin1(skin));
+        const QWidget* rack = c(w.get(), "GroupBox3");
+        const QWidget* results = c(w.get(), "GroupBox7");
+        const QWidget* status = c(w.get(), "StatusBar");
+        const QWidget* strip = c(w.get(), "bsSkinPanel1");
+        const int band = motrane::bottomBand(status);
+        QVERIFY(w->frameGeometry() != w->geometry());  // the frame is measured, not assumed away
+
+        if (apparence == "Compacte") {
+            auto* pages = c<QTabWidget>(w.get(), "PageControl3");
+            QVERIFY(w->Onglets1->isChecked());
+            QCOMPARE(pages->currentIndex(), 0);
+            QCOMPARE(w->frameGeometry().topLeft(),
+                     QPoint((kScreenWidth - w->frameGeometry().width()) / 2, (kScreenHeight - w->frameGeometry().height()) / 2));
+            const char* const groups[] = {"GroupBox3", "GroupBox1", "GroupBox4", "GroupBox5", "GroupBox6", "GroupBox7"};
+            for (int page = 0; page < 6; ++page) {
+                pages->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                const QString where = QStringLiteral("page %1: ").arg(page);
+                QWidget* search = c(w.get(), "btnLancerRech");
+                QWidget* summary = c(w.get(), "StringGrid1");
+                const int d = motrane::screenTop(rack) - motrane::screenTop(pages);
+                if (page != 5)
+                    QCOMPARE(pages->height(), c(w.get(), groups[page])->height() + d + 10);
+                QCOMPARE(search->isVisible(), page != 4);
+                QCOMPARE(summary->isVisible(), page != 4);
+                if (page == 4) {
+                    QCOMPARE(w->frameGeometry().height(),
+                             motrane::topOffset(pages) + pages->height() + 6 + band);
+                } else if (page != 5) {
+                    QCOMPARE(search->mapTo(w.get(), QPoint(0, 0)).y(), pages->height() + 30);
+                    QCOMPARE(search->x(), pages->x() + (pages->width() - search->width()) / 2);
+                    QCOMPARE(motrane::screenTop(summary), bottomOnScreen(search) + 8);
+                    QCOMPARE(summary->width(), 402);
+                    QCOMPARE(w->frameGeometry().height(), motrane::topOffset(pages) + pages->height() + search->height() +
+                                                              summary->height() + 20 + band);
+                    QCOMPARE(w->frameGeometry().width(), pages->width() + 2 * motrane::leftOffset(pages));
+                } else {
+                    // The results page: as the user sized it (530 on the first visit), 10 wider than the pages.
+                    QCOMPARE(w->frameGeometry().height(), w->old_hauteur);
+                    QCOMPARE(w->frameGeometry().width(), pages->width() + 10);
+                    QCOMPARE(summary->mapTo(w.get(), QPoint(0, 0)).y() + summary->height() + 6,
+                             status->mapTo(w.get(), QPoint(0, 0)).y());
+                    QCOMPARE(bottomOnScreen(search) + 8, motrane::screenTop(summary));
+                    QCOMPARE(results->height(), pages->height() - (motrane::screenTop(results) - motrane::screenTop(pages)) - 10);
+                }
+                const QStringList faults = arrangementFaults(w.get(), true);
+                QVERIFY2(faults.isEmpty(), qPrintable(where + faults.join(QLatin1Char('\n'))));
+            }
+            return;
+        }
+
+        QCOMPARE(rack->mapTo(w.get(), QPoint(0, 0)).y(), strip->height() + 6);
+        if (apparence == "Standard") {
+            QVERIFY(w->Standard1->isChecked());
+            QCOMPARE(results->height(), sumOfQueryHeights(w.get()) + 30);
+            QCOMPARE(w->frameGeometry().width(), rack->width() + 6 + results->width() + 2 * motrane::leftOffset(rack));
+            QCOMPARE(w->frameGeometry().height(), motrane::topOffset(rack) + results->height() + 6 + band);
+            QCOMPARE(w->frameGeometry().topLeft(), QPoint(10, 20));  // the configured place
+        } else {
+            QVERIFY(w->Verticale1->isChecked());
+            QVERIFY(!w->Standard1->isChecked());
+            const QWidget* check = c(w.get(), "GroupBox6");
+            QCOMPARE(w->frameGeometry(), QRect(kScreenWidth - w->frameGeometry().width(), 0, w->frameGeometry().width(), kScreenHeight));
+            QCOMPARE(motrane::screenTop(results), bottomOnScreen(check) + 6);
+            QCOMPARE(results->x(), check->x());
+            QCOMPARE(results->width(), check->width());
+            QCOMPARE(w->frameGeometry().width(), rack->width() + 2 * motrane::leftOffset(rack));
+            QCOMPARE(results->height(),
+                     kScreenHeight - sumOfQueryHeights(w.get()) - 42 - band - motrane::topOffset(rack));
+            QVERIFY(results->height() > 100);
+        }
+        QCOMPARE(c(w.get(), "PageControl2")->height(), results->height() - 36);
+        const QStringList faults = arrangementFaults(w.get(), false, apparence == "Verticale");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
 };
 
-QTEST_MAIN(LayoutTest)
+int main(int argc, char** argv)
+{
+    // A desktop-sized screen whose windows are framed, so that the rules' outer measures differ
+    // from the client area's.
+    QTemporaryDir config;
+    const QString screen = config.filePath(QStringLiteral("screen.json"));
+    QFile file(screen);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(QStringLiteral("{\"synchronousWindowSystemEvents\": true, \"windowFrameMargins\": true, \"screens\": "
+                              "[{\"name\": \"Test\", \"x\": 0, \"y\": 0, \"width\": %1, \"height\": %2, "
+                              "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                   .arg(kScreenWidth)
+                   .arg(kScreenHeight)
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(screen));
+    QApplication app(argc, argv);
+    LayoutTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "LayoutTest.moc"
