@@ -408,6 +408,162 @@ private slots:
         const QStringList faults = arrangementFaults(w.get(), false, apparence == "Verticale");
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
+
+    void choosingTheTickedLayoutChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("apparence");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("standard") << QByteArray("Standard") << "Standard1";
+        QTest::newRow("compact") << QByteArray("Compacte") << "Onglets1";
+        QTest::newRow("vertical") << QByteArray("Verticale") << "Verticale1";
+    }
+
+    void choosingTheTickedLayoutChangesNothing()
+    {
+        // The ticked layout's item unticks itself when chosen; its command ticks it back and stops.
+        QFETCH(QByteArray, apparence);
+        QFETCH(QString, item);
+        auto w = start(apparence, "Cooller", "francais");
+        QVERIFY(w);
+        auto* action = w->findChild<QAction*>(item);
+        QVERIFY(action->isChecked());
+        const QRect frame = w->frameGeometry();
+        w->move(w->x() + 7, w->y() + 5);
+        const QPoint moved = w->pos();
+        w->redim = false;
+        action->trigger();
+        QVERIFY(action->isChecked());
+        QVERIFY(!w->redim);
+        QCOMPARE(w->pos(), moved);
+        QCOMPARE(w->frameGeometry().size(), frame.size());
+    }
+
+    void standardLayoutGoesBackToTheConfiguredPlace()
+    {
+        // Moved, then arranged anew: the window returns to "Left" and "Top" of the configuration,
+        // pulled inside the work area; the configuration keeps the layout it was read with.
+        auto w = start("Compacte", "Nuit", "anglais");
+        QVERIFY(w);
+        w->Standard1->trigger();
+        QVERIFY(w->Standard1->isChecked());
+        QVERIFY(!w->Onglets1->isChecked());
+        QVERIFY(w->redim);
+        QCOMPARE(w->frameGeometry().topLeft(), QPoint(10, 20));
+        QVERIFY(!c(w.get(), "PageControl3")->isVisible());
+        QVERIFY(!c(w.get(), "StringGrid1")->isVisible());
+        QCOMPARE(c(w.get(), "GroupBox3")->parentWidget(), w->centralWidget());
+        QVERIFY(arrangementFaults(w.get(), false).isEmpty());
+
+        folder->write(QStringLiteral("Motrane_Conf.ini"),
+                      configText("anglais", "SOW").replace("Left=10\r\nTop=20", "Left=900\r\nTop=700"));
+        w->Onglets1->trigger();
+        w->Standard1->trigger();
+        QCOMPARE(w->frameGeometry().right() + 1, kScreenWidth);
+        QCOMPARE(w->frameGeometry().bottom() + 1, kScreenHeight);
+        QVERIFY(w->close());
+        QVERIFY(folder->read(QStringLiteral("Motrane_Conf.ini")).contains("Apparence=Compacte"));
+    }
+
+    void verticalLayoutIsPinnedTopRightFromAnyLayout()
+    {
+        // Wherever the window was, the vertical layout ends at the top right corner, as tall as the work area.
+        auto w = start("Standard", "Contraste", "francais");
+        QVERIFY(w);
+        w->move(200, 150);
+        w->Verticale1->trigger();
+        QVERIFY(w->Verticale1->isChecked());
+        QVERIFY(!w->Standard1->isChecked());
+        const QRect frame = w->frameGeometry();
+        QCOMPARE(frame.topRight(), QPoint(kScreenWidth - 1, 0));
+        QCOMPARE(frame.height(), kScreenHeight);
+        QVERIFY(arrangementFaults(w.get(), false, true).isEmpty());
+    }
+
+    void compactResultsPageKeepsTheUsersHeight()
+    {
+        // First shown 530 high and 10 wider than the pages; a height the user gives it is used on the
+        // next visit; never under 400.
+        auto w = start("Compacte", "Cooller", "francais");
+        QVERIFY(w);
+        auto* pages = c<QTabWidget>(w.get(), "PageControl3");
+        pages->setCurrentIndex(5);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->frameGeometry().height(), 530);
+        QCOMPARE(w->frameGeometry().width(), pages->width() + 10);
+        QVERIFY(w->minimumHeight() < w->maximumHeight());
+        w->resize(w->width(), 640 - (w->frameGeometry().height() - w->height()));
+        QCoreApplication::processEvents();
+        QCOMPARE(w->frameGeometry().height(), 640);
+        QVERIFY(arrangementFaults(w.get(), true).isEmpty());
+
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(0).center());
+        QCOMPARE(pages->currentIndex(), 0);
+        QCOMPARE(w->old_hauteur, 640);
+        QVERIFY(w->minimumHeight() == w->maximumHeight());
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(5).center());
+        QCOMPARE(pages->currentIndex(), 5);
+        QCOMPARE(w->frameGeometry().height(), 640);
+
+        w->resize(w->width(), 200);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->frameGeometry().height(), 400);
+        QVERIFY(arrangementFaults(w.get(), true).isEmpty());
+    }
+
+    void compactPageStaysWhileASearchRuns()
+    {
+        // A search lets messages through: a click on another tab meanwhile changes nothing.
+        auto w = start("Compacte", "Cooller", "francais");
+        QVERIFY(w);
+        auto* pages = c<QTabWidget>(w.get(), "PageControl3");
+        w->stop = false;
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(2).center());
+        QCOMPARE(pages->currentIndex(), 0);
+        w->stop = true;
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(2).center());
+        QCOMPARE(pages->currentIndex(), 2);
+    }
+
+    void checkPageHidesTheSearchButtonAndSummary()
+    {
+        // On "Vérifier" the window is just tall enough for the word check group.
+        auto w = start("Compacte", "Bois", "anglais");
+        QVERIFY(w);
+        auto* pages = c<QTabWidget>(w.get(), "PageControl3");
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(4).center());
+        QCOMPARE(pages->currentIndex(), 4);
+        QVERIFY(!c(w.get(), "btnLancerRech")->isVisible());
+        QVERIFY(!c(w.get(), "StringGrid1")->isVisible());
+        const QWidget* check = c(w.get(), "GroupBox6");
+        QCOMPARE(motrane::screenTop(check) + check->height() + 10, motrane::screenTop(pages) + pages->height());
+        QCOMPARE(w->frameGeometry().height(),
+                 motrane::topOffset(pages) + pages->height() + 6 + motrane::bottomBand(c(w.get(), "StatusBar")));
+    }
+
+    void skinChosenAtRunTimeRearrangesTheWindow()
+    {
+        // Another skin gives other heights: the window follows them at once.
+        auto w = start("Standard", "Cooller", "francais");
+        QVERIFY(w);
+        const int before = c(w.get(), "GroupBox3")->height();
+        w->Combo_skin->setCurrentIndex(w->Combo_skin->findText(QStringLiteral("Contraste")));
+        QCOMPARE(w->skin, QStringLiteral("Contraste"));
+        const QStringList faults = arrangementFaults(w.get(), false);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QCOMPARE(c(w.get(), "GroupBox7")->height(), sumOfQueryHeights(w.get()) + 30);
+        QVERIFY(c(w.get(), "GroupBox3")->height() != before);
+    }
+
+    void alwaysOnTopFollowsItsItem()
+    {
+        // The item keeps the window above the others while ticked, for this run only.
+        auto w = start("Standard", "Cooller", "francais");
+        QVERIFY(w);
+        w->Fentretoujoursaudessus1->trigger();
+        QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+        w->Fentretoujoursaudessus1->trigger();
+        QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
+    }
 };
 
 int main(int argc, char** argv)
