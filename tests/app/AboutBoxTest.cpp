@@ -14,11 +14,13 @@
 
 #include "LayoutChecks.h"
 #include "ProgramFolder.h"
+#include "RecordingMessageBoxes.h"
+#include "WindowTestSupport.h"
 #include "app/ApplicationLook.h"
 #include "app/LinkLabel.h"
 #include "app/MessageBoxes.h"
 #include "app/Motrane_about.h"
-#include "app/Motrane_Soluce.h"
+#include "app/solver/Motrane_Soluce.h"
 #include "app/Motrane_main.h"
 #include "online/Motrane_mail.h"
 #include "online/Motrane_tele.h"
@@ -29,18 +31,7 @@ Q_DECLARE_METATYPE(motrane::Language)
 
 namespace {
 
-class SilentMessageBoxes : public motrane::MessageBoxes {
-public:
-    void inform(QWidget*, const QString&, const QString&, Look) override {}
-    bool ask(QWidget*, const QString&, const QString&) override { return false; }
-    QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-};
 
-QByteArray configText(const char* langue, const char* dicoref)
-{
-    return QByteArray("[Fenetre]\r\nLeft=40\r\nTop=30\r\nApparence=Standard\r\nSkin=Cooller\r\nLangue=") + langue +
-           "\r\nDicoref=" + dicoref + "\r\nDicodef=0\r\n";
-}
 
 }  // namespace
 
@@ -58,7 +49,7 @@ class AboutBoxTest : public QObject {
 
 private:
     std::unique_ptr<ProgramFolder> folder;
-    SilentMessageBoxes messages;
+    RecordingMessageBoxes messages;
 
     std::unique_ptr<TfMain> start(const char* langue, const char* dicoref)
     {

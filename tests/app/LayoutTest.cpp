@@ -17,6 +17,7 @@
 
 #include "LayoutChecks.h"
 #include "ProgramFolder.h"
+#include "RecordingMessageBoxes.h"
 #include "WindowTestSupport.h"
 #include "app/MainWindowLayout.h"
 #include "app/Motrane_main.h"

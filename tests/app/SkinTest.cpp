@@ -19,7 +19,7 @@
 #include <sys/stat.h>
 
 #include "app/MessageBoxes.h"
-#include "app/Motrane_Soluce.h"
+#include "app/solver/Motrane_Soluce.h"
 #include "app/Motrane_about.h"
 #include "app/Motrane_main.h"
 #include "app/SkinFile.h"

@@ -10,7 +10,7 @@
 
 #include "app/ApplicationLook.h"
 #include "app/MessageBoxes.h"
-#include "app/Motrane_Soluce.h"
+#include "app/solver/Motrane_Soluce.h"
 #include "app/Motrane_main.h"
 #include "online/Motrane_mail.h"
 #include "online/Motrane_tele.h"
