@@ -767,6 +767,8 @@ void TfMain::Combo_skinChange()
     resizing_ = true;
     layout_->arrangeForSkin(arrangement(), old_hauteur);
     resizing_ = false;
+    if (FormSoluce)
+        FormSoluce->SkinResize();
     QCoreApplication::processEvents();
 }
 

@@ -23,6 +23,7 @@
 #include "app/solver/PiocheGroup.h"
 #include "app/solver/SearchGroup.h"
 #include "app/solver/SearchRunner.h"
+#include "app/solver/SolverWindowLayout.h"
 #include "app/solver/TileHints.h"
 #include "lexicon/AtomicFile.h"
 #include "lexicon/FileReader.h"
@@ -813,9 +814,13 @@ void TFormSoluce::FormShow()
 void TFormSoluce::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        SkinResize();
         FormShow();
+    }
 }
+
+void TFormSoluce::SkinResize() { motrane::SolverWindowLayout::arrangeForSkin(this); }
 
 void TFormSoluce::closeEvent(QCloseEvent* event)
 {

@@ -134,6 +134,8 @@ public slots:
     // Starts automatic play, or stops it.
     void btn_autoClick();
     void FormShow();
+    // The arrangement the skin in force asks for: run at each skin application and when shown.
+    void SkinResize();
     // The close question: whether the window may close (the game saved, or the player said No).
     bool FormCloseQuery();
     // Hands a word of 2 to 15 letters to whoever shows definitions.

@@ -21,6 +21,7 @@
 #include "WindowTestSupport.h"
 #include "app/MainWindowLayout.h"
 #include "app/Motrane_main.h"
+#include "app/solver/Motrane_Soluce.h"
 #include "app/SkinStyle.h"
 #include "texts/WindowMeasures.h"
 
@@ -116,6 +117,39 @@ const Relation kQueryRules[] = {
     {"Lbl_verif", Rule::CentredOn, "btnVerifier", 0, true},
     {"Label6", Rule::UnderTop, "Lbl_rep", 0, true},
     {"GroupBox6", Rule::HeightToBottom, "BitBtn1", 10, true},
+};
+
+// The solver window's rules, for each skin.
+const Relation kSolverRules[] = {
+    {"GroupBox_Recherche", Rule::UnderBottom, "PanelPlateau", 6, true},
+    {"rbTousLesMots", Rule::UnderCaption, "GroupBox_Recherche", 10, true},
+    {"rbMotsPlusLongs", Rule::UnderBottom, "rbTousLesMots", 6, true},
+    {"rbMotsDe", Rule::UnderBottom, "rbMotsPlusLongs", 6, true},
+    {"Lbl_long", Rule::CentredOn, "rbMotsDe", 0, true},
+    {"edMotsDe", Rule::CentredOn, "rbMotsDe", 0, true},
+    {"udMotsDe", Rule::CentredOn, "rbMotsDe", 0, true},
+    {"rbMotsDeA", Rule::UnderBottom, "rbMotsDe", 6, true},
+    {"Lbl_longA1", Rule::CentredOn, "rbMotsDeA", 0, true},
+    {"edMotsDeA1", Rule::CentredOn, "rbMotsDeA", 0, true},
+    {"udMotsDeA1", Rule::CentredOn, "rbMotsDeA", 0, true},
+    {"Lbl_longA2", Rule::UnderTop, "Lbl_longA1", 0, true},
+    {"edMotsDeA2", Rule::UnderTop, "edMotsDeA1", 0, true},
+    {"udMotsDeA2", Rule::UnderTop, "udMotsDeA1", 0, true},
+    {"Btn_chercher", Rule::EndsAt, "edMotsDeA1", 0, true},
+    {"GroupBox_Recherche", Rule::HeightToBottom, "rbMotsDeA", 10, true},
+    {"GroupBox_pioche", Rule::UnderTop, "GroupBox_Recherche", 0, true},
+    {"GroupBox_pioche", Rule::HeightOf, "GroupBox_Recherche", 0, true},
+    {"Edit_pioche", Rule::UnderTop, "rbTousLesMots", 0, true},
+    {"Lbl_pioche", Rule::CentredOn, "Edit_pioche", 0, true},
+    {"Edit_def", Rule::UnderTop, "edMotsDeA1", 0, true},
+    {"Lbl_def", Rule::CentredOn, "Edit_def", 0, true},
+    {"Lbl_mot", Rule::CentredOn, "Edit_mot", 0, true},
+    {"Btn_mot_choisi", Rule::UnderTop, "GroupBox_Recherche", 0, true},
+    {"Btn_vider", Rule::EndsAt, "GroupBox_Recherche", 0, true},
+    {"Lbl_def2", Rule::CentredOn, "Edit_def2", 0, true},
+    {"btn_Valider", Rule::CentredOn, "Edit_def2", 0, true},
+    {"BtnAttente", Rule::UnderBottom, "LblAttente", 10, true},
+    {"PnlAttente", Rule::HeightToBottom, "BtnAttente", 10, true},
 };
 
 QString brokenRule(const QWidget* window, const Relation& r)
@@ -564,6 +598,58 @@ private slots:
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
         w->Fentretoujoursaudessus1->trigger();
         QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
+    }
+
+    void solverWindowFollowsTheSkinRules_data()
+    {
+        QTest::addColumn<QByteArray>("skin");
+        QTest::addColumn<QByteArray>("langue");
+        for (const QString& skin : bundledSkins())
+            for (const char* langue : {"francais", "anglais"})
+                QTest::addRow("%s, %s", qPrintable(skin), langue) << skin.toLatin1() << QByteArray(langue);
+    }
+
+    void solverWindowFollowsTheSkinRules()
+    {
+        // The solver's columns under the board follow the skin's heights; the window holds them
+        // and its three bars, and nothing overlaps, leaves its parent or cuts its text.
+        QFETCH(QByteArray, skin);
+        QFETCH(QByteArray, langue);
+        auto w = start("Standard", skin, langue);
+        QVERIFY(w);
+        w->ScrabbleSoluce1->trigger();
+        QWidget* solver = w->FormSoluce;
+        QVERIFY(QTest::qWaitForWindowExposed(solver));
+        QCoreApplication::processEvents();
+        QStringList faults;
+        for (const Relation& r : kSolverRules) {
+            const QString broken = brokenRule(solver, r);
+            if (!broken.isEmpty())
+                faults << broken;
+        }
+        auto* board = solver->findChild<QWidget*>(QStringLiteral("PanelPlateau"));
+        auto* search = solver->findChild<QWidget*>(QStringLiteral("GroupBox_Recherche"));
+        auto* results = solver->findChild<QWidget*>(QStringLiteral("GroupBox_resultats"));
+        auto* progress = solver->findChild<QWidget*>(QStringLiteral("ProgressBar"));
+        auto* choose = solver->findChild<QWidget*>(QStringLiteral("Btn_mot_choisi"));
+        auto* open = solver->findChild<QWidget*>(QStringLiteral("btn_open"));
+        auto* save = solver->findChild<QWidget*>(QStringLiteral("btn_save"));
+        auto* empty = solver->findChild<QWidget*>(QStringLiteral("Btn_vider"));
+        const int gap = (empty->y() - choose->y() - 3 * choose->height()) / 3;
+        QCOMPARE(open->y(), choose->y() + choose->height() + gap);
+        QCOMPARE(save->y(), open->y() + open->height() + gap);
+        QCOMPARE(solver->frameGeometry().width(), board->width() + results->width() + 2 * motrane::leftOffset(board) + 8);
+        QCOMPARE(solver->frameGeometry().height(), motrane::topOffset(board) + results->height() + search->height() + 14 +
+                                                       (solver->frameGeometry().bottom() + 1 - motrane::screenTop(progress)));
+        QVERIFY(motrane::screenTop(progress) > bottomOnScreen(search));
+        // The draw bag and automatic play lie right of the window's width until it is widened.
+        const QStringList wideArea = {"Memo1", "lbl_lettres", "pioche_memo", "btn_tirage", "btn_auto", "lbl_score"};
+        for (const QString& problem : layoutProblems(solver, {QStringLiteral("PanelPlateau")})) {
+            const QString control = problem.section(QLatin1Char(' '), 0, 0);
+            if (!(wideArea.contains(control) && problem.contains(QLatin1String("sticks out of FormSoluce"))))
+                faults << problem;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 
