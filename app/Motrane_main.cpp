@@ -339,7 +339,6 @@ bool TfMain::FormCreate()
     wordCheck->setWordLists(&FormSoluce->wordLists());
     finder_ = std::make_unique<motrane::WordFinder>(FormSoluce->wordLists());
     FormAbout = new TFormAbout;
-    FormAbout->setMakerSite(makerSite());
 
     const bool firstRun = !QFileInfo::exists(programPath(QLatin1String(kConfigFile)));
     languagePanel->setVisible(firstRun);
@@ -350,6 +349,7 @@ bool TfMain::FormCreate()
 
     readConfiguration();
     FormOrder->setSiteAddresses(siteAddresses_);
+    FormAbout->setMakerSite(makerSite());
     FormTele->setInstaller(siteAddresses_.installer(), programPath(QStringLiteral("MotraneInstall.exe")));
     if (!programFolderWritable()) {
         services_.messages->inform(
@@ -913,7 +913,7 @@ bool TfMain::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-QString TfMain::makerSite() const { return QStringLiteral("https://motrane.example.org"); }
+QString TfMain::makerSite() const { return siteAddresses_.address(motrane::SiteAddresses::kMakerKey); }
 
 void TfMain::AproposdeMotrane1Click()
 {

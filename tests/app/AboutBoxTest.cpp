@@ -195,8 +195,8 @@ private slots:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("address");
-        QTest::newRow("download") << "LinkLabel1" << "https://motrane.example.org/telechargement/Motrane.zip";
-        QTest::newRow("home page") << "LinkLabel3" << "https://motrane.example.org/";
+        QTest::newRow("download") << "LinkLabel1" << "https://www.motrane.example/telechargement/Motrane.zip";
+        QTest::newRow("home page") << "LinkLabel3" << "https://www.motrane.example/";
     }
 
     void linksShowTheirAddressAndOpenIt()

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QNetworkAccessManager>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -426,7 +427,8 @@ private slots:
         TfMain main({QString(), &messages});
         TFormSoluce solver;
         TFormOrder web;
-        TFormTele download;
+        QNetworkAccessManager network;
+        TFormTele download(&network, {});
         TFormAbout about;
         about.FormShow();
         QMessageBox box(QMessageBox::Question, QStringLiteral("Partie non sauvegardée"),

@@ -43,8 +43,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: online_screens definition|download fr|en [SKINS_FOLDER SKIN]\n");
         return 2;
     }
-    if (args.size() == 5 && !motrane::SkinStyle(args[3]).apply(args[4])) {
-        std::fprintf(stderr, "no skin %s in %s\n", qPrintable(args[4]), qPrintable(args[3]));
+    if (args.size() == 5 && !motrane::SkinStyle(args[3]).apply(args[4]).ok()) {
+        std::fprintf(stderr, "skin %s of %s refused\n", qPrintable(args[4]), qPrintable(args[3]));
         return 2;
     }
     const motrane::Language language = args[2] == "en" ? motrane::Language::English : motrane::Language::French;
