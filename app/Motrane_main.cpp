@@ -159,9 +159,9 @@ void TfMain::buildMenus()
 
     Aide1 = named(bar->addMenu(QString()), "Aide1");
     UtilisationdeMotrane1 = named(Aide1->addAction(QString()), "UtilisationdeMotrane1");
+    UtilisationdeMotrane1->setShortcut(QKeySequence(Qt::Key_F1));
+    UtilisationdeMotrane1->setShortcutContext(Qt::ApplicationShortcut);
     AproposdeMotrane2 = named(Aide1->addAction(QString()), "AproposdeMotrane2");
-    // The help pages arrive with the web page window's help mode.
-    UtilisationdeMotrane1->setEnabled(false);
 
     connect(Francais1, &QAction::triggered, this, &TfMain::Francais1Click);
     connect(English1, &QAction::triggered, this, &TfMain::English1Click);
@@ -169,6 +169,7 @@ void TfMain::buildMenus()
     connect(ScrabbleSoluce1, &QAction::triggered, this, &TfMain::ScrabbleSoluce1Click);
     connect(Fentretoujoursaudessus1, &QAction::triggered, this, &TfMain::Fentretoujoursaudessus1Click);
     connect(AproposdeMotrane2, &QAction::triggered, this, &TfMain::AproposdeMotrane1Click);
+    connect(UtilisationdeMotrane1, &QAction::triggered, this, &TfMain::utilisationClick);
     connect(Standard1, &QAction::triggered, this, &TfMain::Standard1Click);
     connect(Onglets1, &QAction::triggered, this, &TfMain::Onglets1Click);
     connect(Verticale1, &QAction::triggered, this, &TfMain::Apparencedelafentreverticale1Click);
@@ -689,6 +690,18 @@ void TfMain::stop_recherche()
 void TfMain::Copierlemot1Click() { QApplication::clipboard()->setText(mot); }
 
 // ---------------------------------------------------------------- online services
+
+void TfMain::utilisationClick()
+{
+    // The page is looked for in the program's folder, wherever the program was started from.
+    cmenu = QStringLiteral("aide");
+    const motrane::Language lang = language();
+    if (lang == motrane::Language::None)
+        return;
+    namespace texts = motrane::online_texts;
+    const QString page = programPath(QStringLiteral("Aide/") + inLanguage(texts::kHelpPage, lang));
+    FormOrder->showHelp(QUrl::fromLocalFile(page), inLanguage(texts::kHelpCaption, lang));
+}
 
 void TfMain::Definitiondumot1Click()
 {

@@ -139,6 +139,7 @@ public slots:
     void ScrabbleSoluce1Click();
     void Fentretoujoursaudessus1Click();
     void AproposdeMotrane1Click();
+    void utilisationClick();
     void Standard1Click();
     void Onglets1Click();
     void Apparencedelafentreverticale1Click();

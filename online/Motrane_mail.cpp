@@ -30,6 +30,7 @@ using motrane::makeControl;
 
 constexpr int kSiteBarMargin = 8;  // above and below the chooser and the word edit
 constexpr QSize kDefinitionSize(1024, 768);
+constexpr QSize kHelpSize(800, 600);
 
 }  // namespace
 
@@ -188,6 +189,15 @@ void TFormOrder::showDefinition(const QString& word)
     adresse_dictionnaire();
     EdDictionnaire->setText(MotRecherche);
     EdDictionnaireButtonClick();
+}
+
+void TFormOrder::showHelp(const QUrl& page, const QString& caption)
+{
+    setMode(PageMode::Help);
+    present(kHelpSize);
+    setWindowTitle(caption);
+    if (motrane::WebBrowser* browser = this->browser())
+        browser->navigate(page);
 }
 
 void TFormOrder::present(QSize size)

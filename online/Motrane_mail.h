@@ -37,6 +37,9 @@ public:
     // Shows the window in definition mode, 1024 x 768 centred on the screen, on the page of
     // `word` at the chosen site.
     void showDefinition(const QString& word);
+    // Shows the window in help mode, 800 x 600 centred on the screen, without the site bar and
+    // the status bar, on the local page `page` under the title `caption`.
+    void showHelp(const QUrl& page, const QString& caption);
 
     // Shows or hides the site bar and the status bar.
     void setMode(PageMode mode);

@@ -9,6 +9,8 @@ namespace motrane::online_texts {
 extern const Phrase kDefinitionCaption;  // followed by the word and a closing double quote
 extern const Phrase kSearchingStatus;    // followed by the word and kSearchingStatusEnd
 extern const Phrase kSearchingStatusEnd;
+extern const Phrase kHelpCaption;
+extern const Phrase kHelpPage;  // the help page's file in the folder Aide
 
 // The menu that a newer version adds to the main window.
 extern const Phrase kNewVersionMenu;

@@ -33,6 +33,8 @@ std::span<const ControlText> webPageWindowTexts() { return kWebPageWindow; }
 namespace online_texts {
 
 const Phrase kDefinitionCaption{"Définition du mot \"", "Définition of word \""};
+const Phrase kHelpCaption{"Utilisation de Motrane", "How to use Motrane"};
+const Phrase kHelpPage{"Motrane_Aide.htm", "Motrane_Help.htm"};
 const Phrase kSearchingStatus{" Recherche de \"", " Searching definition for \""};
 const Phrase kSearchingStatusEnd{"\" en cours...", "\" ..."};
 

@@ -70,6 +70,8 @@ cp -r "$bin/Skins" "$bin/Aide" "$folder/"
 mkdir "$folder/Definitions"
 printf '[Fenetre]\r\nApparence=%s\r\nSkin=%s\r\nLangue=%s\r\nDicoref=%s\r\nDicodef=0\r\n' \
   "${APPARENCE:-Standard}" "${SKIN:-Cooller}" "$langue" "$dicoref" > "$folder/Motrane_Conf.ini"
+# The embedded browser cannot start its sandbox as root.
+[ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
 DISPLAY=$display "$bin/motrane-shot" "$folder" "${WINDOW:-main}" > "$folder/window-id" 2>"$folder/log" &
 app=$!
 for _ in $(seq $((wait_s * 10))); do

@@ -14,9 +14,11 @@
 #include "app/Motrane_main.h"
 #include "online/Motrane_mail.h"
 #include "online/Motrane_tele.h"
+#include "online/WebEngineBrowser.h"
 
 int main(int argc, char** argv)
 {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     motrane::prepareApplication(app);
     if (argc < 2) {
@@ -27,7 +29,8 @@ int main(int argc, char** argv)
     const QString what = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("main");
 
     motrane::DialogMessageBoxes messages;
-    TfMain fMain({folder, &messages});
+    // Pages are shown by the real browser; no version check goes out.
+    TfMain fMain({folder, &messages, &motrane::makeWebEngineBrowser, nullptr});
     if (!fMain.FormCreate())
         return 1;
 
