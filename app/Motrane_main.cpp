@@ -782,6 +782,10 @@ void TfMain::Combo_skinChange()
     resizing_ = false;
     if (FormSoluce)
         FormSoluce->SkinResize();
+    if (FormTele)
+        FormTele->SkinResize();
+    if (FormOrder)
+        FormOrder->SkinResize();
     QCoreApplication::processEvents();
 }
 

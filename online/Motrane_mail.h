@@ -72,6 +72,8 @@ signals:
     void definitionPageLoaded();
 
 public slots:
+    // The site bar's arrangement for the skin in force: its heights, with each label centred on its control.
+    void SkinResize() { layoutSiteBar(); }
     void adresse_dictionnaire();
     void cboDictionnaireChange();
     void EdDictionnaireButtonClick();

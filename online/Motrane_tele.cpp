@@ -18,6 +18,7 @@
 #include "texts/NamedControl.h"
 #include "texts/OnlineTexts.h"
 #include "texts/TextApplier.h"
+#include "texts/WindowMeasures.h"
 
 namespace {
 
@@ -71,6 +72,29 @@ void TFormTele::retranslate(motrane::Language language)
 {
     motrane::applyTexts(this, motrane::downloadWindowTexts(), language);
     langue_ = language;
+}
+
+void TFormTele::SkinResize()
+{
+    for (QWidget* line : std::initializer_list<QWidget*>{LblTaille, LblDelai, LblTempsRestant, BtnTele})
+        motrane::setHeight(line, motrane::naturalHeight(line));
+    motrane::setHeight(StatusBar, motrane::naturalHeight(StatusBar));
+    motrane::setTop(LblTaille, motrane::captionBottom(GroupBoxTele) + 10);
+    motrane::setTop(LblDelai, LblTaille->y() + LblTaille->height() + 10);
+    motrane::setTop(LblTempsRestant, LblDelai->y() + LblDelai->height() + 10);
+    motrane::setHeight(GroupBoxTele, LblTempsRestant->y() + LblTempsRestant->height() + 10);
+    GaugeTele->setGeometry(GroupBoxTele->x(), GroupBoxTele->y() + GroupBoxTele->height() + 10, GroupBoxTele->width(),
+                           GaugeTele->height());
+    motrane::setTop(BtnTele, GaugeTele->y() + GaugeTele->height() + 10);
+
+    // The bottom band is the status bar and the frame under it.
+    const int frameBottom = motrane::outerHeight(this) - height() - (motrane::topOffset(GroupBoxTele) - GroupBoxTele->y());
+    const int band = StatusBar->height() + frameBottom;
+    const int width = GroupBoxTele->width() + 2 * motrane::leftOffset(GroupBoxTele);
+    const int height = motrane::topOffset(GroupBoxTele) + GroupBoxTele->height() + 10 + GaugeTele->height() + 10 +
+                       BtnTele->height() + 10 + band;
+    motrane::setOuterSize(this, width, height, true);
+    StatusBar->setGeometry(0, this->height() - StatusBar->height(), this->width(), StatusBar->height());
 }
 
 QString TFormTele::text(const motrane::Phrase& phrase) const { return motrane::inLanguage(phrase, langue_); }

@@ -34,6 +34,9 @@ public:
 
     // Writes the window's texts in `language`.
     void retranslate(motrane::Language language);
+    // The arrangement the skin in force asks for: the progress lines, the gauge and the button
+    // from their heights and the group's caption, and the window's size around them.
+    void SkinResize();
     // Where the installer comes from and the file it becomes.
     void setInstaller(const QUrl& url, const QString& file);
     // Shows the window modally, centred on `owner`, for the download of `version`.

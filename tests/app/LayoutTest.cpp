@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -22,6 +24,8 @@
 #include "app/MainWindowLayout.h"
 #include "app/Motrane_main.h"
 #include "app/solver/Motrane_Soluce.h"
+#include "online/Motrane_mail.h"
+#include "online/Motrane_tele.h"
 #include "app/SkinStyle.h"
 #include "texts/WindowMeasures.h"
 
@@ -649,6 +653,55 @@ private slots:
             if (!(wideArea.contains(control) && problem.contains(QLatin1String("sticks out of FormSoluce"))))
                 faults << problem;
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void downloadAndWebPageWindowsFollowTheSkinRules_data() { solverWindowFollowsTheSkinRules_data(); }
+
+    void downloadAndWebPageWindowsFollowTheSkinRules()
+    {
+        // The download window's lines, gauge and button stand by the skin's heights and the
+        // window holds them; the web page window's site bar centres its labels on its controls.
+        QFETCH(QByteArray, skin);
+        QFETCH(QByteArray, langue);
+        auto w = start("Standard", skin, langue);
+        QVERIFY(w);
+        TFormTele* download = w->FormTele;
+        download->show();
+        QVERIFY(QTest::qWaitForWindowExposed(download));
+        download->SkinResize();
+        QWidget* group = download->GroupBoxTele;
+        QStringList faults;
+        const Relation downloadRules[] = {
+            {"LblTaille", Rule::UnderCaption, "GroupBoxTele", 10, true},
+            {"LblDelai", Rule::UnderBottom, "LblTaille", 10, true},
+            {"LblTempsRestant", Rule::UnderBottom, "LblDelai", 10, true},
+            {"GroupBoxTele", Rule::HeightToBottom, "LblTempsRestant", 10, true},
+            {"GaugeTele", Rule::UnderBottom, "GroupBoxTele", 10, true},
+            {"BtnTele", Rule::UnderBottom, "GaugeTele", 10, true},
+        };
+        for (const Relation& r : downloadRules) {
+            const QString broken = brokenRule(download, r);
+            if (!broken.isEmpty())
+                faults << broken;
+        }
+        QCOMPARE(download->GaugeTele->x(), group->x());
+        QCOMPARE(download->GaugeTele->width(), group->width());
+        QCOMPARE(download->frameGeometry().width(), group->width() + 2 * motrane::leftOffset(group));
+        QCOMPARE(download->frameGeometry().height(),
+                 motrane::topOffset(group) + group->height() + 10 + download->GaugeTele->height() + 10 +
+                     download->BtnTele->height() + 10 + motrane::bottomBand(download->StatusBar));
+        faults << layoutProblems(download);
+
+        TFormOrder* web = w->FormOrder;
+        web->show();
+        QVERIFY(QTest::qWaitForWindowExposed(web));
+        QCOMPARE(web->cboDictionnaire->y(), 8);
+        QCOMPARE(web->EdDictionnaire->y(), 8);
+        QCOMPARE(web->LblDictionnaire->y(), (web->cboDictionnaire->height() - web->LblDictionnaire->height()) / 2 + 8);
+        QCOMPARE(web->LblMot->y(), web->LblDictionnaire->y());
+        QCOMPARE(web->PnlDictionnaire->height(), web->cboDictionnaire->height() + 16);
+        faults << layoutProblems(web);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
