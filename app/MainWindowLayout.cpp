@@ -471,10 +471,12 @@ void MainWindowLayout::arrangeSkinChooser()
     QWidget* results = control("GroupBox7");
     auto* chooser = control<QComboBox>("Combo_skin");
     auto* caption = control<QLabel>("Lbl_theme");
-    bar->setGeometry(0, 0, bar->sizeHint().width(), strip->height());
     chooser->setGeometry(results->x() + results->width() - chooser->width(), 0, chooser->width(), naturalHeight(chooser));
     caption->resize(caption->sizeHint());
     caption->move(chooser->x() - caption->width() - 4, (chooser->height() - caption->height()) / 2);
+    // A menu bar wider than the room left of the chooser (the new version's menu in the compact
+    // layout) keeps its last menus behind its extension button.
+    bar->setGeometry(0, 0, std::min(bar->sizeHint().width(), caption->x() - 4), strip->height());
 }
 
 // ---------------------------------------------------------------- the compact pages

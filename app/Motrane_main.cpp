@@ -743,6 +743,8 @@ void TfMain::offerNewVersion(const QString& version)
     TeleNouvVersion = named(NouvVersion->addAction(inLanguage(texts::kDownloadNewVersion, language()) + NewVersionStr),
                             "TeleNouvVersion");
     connect(TeleNouvVersion, &QAction::triggered, this, &TfMain::TeleNouvVersionClick);
+    // The menu bar is wider now: the skin's arrangement gives it its room.
+    Combo_skinChange();
 }
 
 void TfMain::TeleNouvVersionClick()
