@@ -1,9 +1,9 @@
 #include "solver/SavedGame.h"
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <vector>
+
+#include "lexicon/AtomicFile.h"
+#include "lexicon/FileReader.h"
 
 namespace motrane {
 
@@ -25,6 +25,22 @@ std::string shown(char c)
 std::optional<Board> refuse(SavedGameError& error, int line, int column, std::string message)
 {
     error = SavedGameError{line, column, std::move(message)};
+    return std::nullopt;
+}
+
+// Where the first carriage return that is not followed by a line feed stands, if any.
+std::optional<std::pair<int, int>> loneCarriageReturn(std::string_view text)
+{
+    int line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))
+            return std::pair{line, static_cast<int>(i - lineStart) + 1};
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
     return std::nullopt;
 }
 }  // namespace
@@ -70,6 +86,12 @@ std::optional<Board> SavedGame::read(std::string_view text, SavedGameError& erro
         start = next;
     }
     if (static_cast<int>(lines.size()) < kLines) {
+        // A file from a system whose lines end with CR alone reads as one long line: say so.
+        if (const auto cr = loneCarriageReturn(text)) {
+            return refuse(error, cr->first, cr->second,
+                          "the line ends are not understood: a carriage return alone ends no line; "
+                          "lines end with CR LF or LF");
+        }
         const int missing = static_cast<int>(lines.size()) + 1;
         return refuse(error, missing, 1,
                       "the file ends before this line; a saved game has " + std::to_string(kLines) + " lines");
@@ -101,26 +123,15 @@ std::optional<Board> SavedGame::read(std::string_view text, SavedGameError& erro
 
 std::optional<Board> SavedGame::load(const std::filesystem::path& file, SavedGameError& error)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return refuse(error, 0, 0, "cannot open " + file.string());
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return refuse(error, 0, 0, "cannot read " + file.string());
-    return read(text, error);
+    const FileContents contents = readFileCarefully(file, kSavedGameByteLimit);
+    if (!contents.ok())
+        return refuse(error, 0, 0, contents.message);
+    return read(contents.bytes, error);
 }
 
 bool SavedGame::save(const std::filesystem::path& file, const Board& board, std::string& error)
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    const std::string text = affiche_memo(board);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-        error = "cannot write " + file.string();
-        return false;
-    }
-    return true;
+    return writeFileAtomically(file, affiche_memo(board), error);
 }
 
 std::filesystem::path SavedGame::withExtension(const std::filesystem::path& file)

@@ -29,13 +29,16 @@ public:
     // Reads a saved game text. Lines may end with CR LF or LF alone; characters after the 30th
     // of a line and lines after the 15th are ignored. A square may hold a premium code or a
     // letter A..Z, followed by a space or "*"; anything else, a missing line or a short line is
-    // refused, with the first fault in `error`.
+    // refused, with the first fault in `error`; a file whose lines end with CR alone is refused
+    // as such.
     static std::optional<Board> read(std::string_view text, SavedGameError& error);
 
-    // Reads a file; an unreadable file is refused like a faulty one.
+    // Reads a file through the careful reader: what is not a regular file of at most 64 KiB, or
+    // cannot be read, is refused like a faulty one, with no line given.
     static std::optional<Board> load(const std::filesystem::path& file, SavedGameError& error);
 
-    // Writes the board to `file`; false, with the reason in `error`, when it cannot be written.
+    // Replaces `file` whole by the board; false, with the reason in `error` and the file as it
+    // was, when it cannot be written.
     static bool save(const std::filesystem::path& file, const Board& board, std::string& error);
 
     // The file name with ".mtp" appended unless it already ends so, in any case.

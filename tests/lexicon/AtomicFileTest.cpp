@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "ScratchFolder.h"
+#include "TinyDisk.h"
 #include "lexicon/AtomicFile.h"
 
 namespace motrane {
@@ -199,34 +199,13 @@ TEST(AtomicFileTest, writingBeforeOpeningFails)
     EXPECT_TRUE(folder.names().empty());
 }
 
-// A tiny file system of its own, mounted for the test and removed after it.
-class TinyDisk {
-public:
-    explicit TinyDisk(const fs::path& where) : where_(where)
-    {
-        mounted_ = ::mount("tmpfs", where.c_str(), "tmpfs", 0, "size=64k") == 0;
-    }
-    ~TinyDisk()
-    {
-        if (mounted_)
-            ::umount(where_.c_str());
-    }
-    bool mounted() const { return mounted_; }
-
-private:
-    fs::path where_;
-    bool mounted_ = false;
-};
-
 TEST(AtomicFileTest, aFullDiskKeepsTheOldFileByteForByte)
 {
     // Past bug: a save that failed part-way truncated the earlier game and left it half-written.
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "mounting a tiny tmpfs to fill needs root";
     ScratchFolder folder;
-    TinyDisk disk(folder.path());
+    test::TinyDisk disk(folder.path(), 64 * 1024);
     if (!disk.mounted())
-        GTEST_SKIP() << "this system refuses to mount a tmpfs here";
+        GTEST_SKIP() << disk.reason();
     std::string old;
     for (int i = 0; i < 2000; ++i)
         old += "line " + std::to_string(i) + "\r\n";

@@ -1,10 +1,14 @@
 // The saved game text: byte-exact writing, careful reading.
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include "ScratchFolder.h"
+#include "TinyDisk.h"
 #include "solver/SavedGame.h"
 
 namespace motrane {
@@ -118,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Corrupt{"digit that is no premium code", withSquare(9, 1, "5 "), 9, 1},
                       Corrupt{"marker that is neither space nor star", withSquare(12, 29, "Ax"), 12, 30},
                       Corrupt{"tab instead of a space", withSquare(1, 2, "\t"), 1, 2},
-                      Corrupt{"carriage return inside a line", withSquare(15, 11, "\r"), 15, 11}),
+                      Corrupt{"carriage return inside a line", withSquare(15, 11, "\r"), 15, 11},
+                      Corrupt{"lines ended by CR alone", fileOf("\r"), 1, 31},
+                      Corrupt{"CR alone after line 3", fileOf("\r\n").replace(2 * 32 + 30, 2, "\r"), 3, 31}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(SavedGame, FilesRoundTripThroughTheDisk)
@@ -138,7 +144,74 @@ TEST(SavedGame, FilesRoundTripThroughTheDisk)
     EXPECT_EQ(*loaded, board);
     std::filesystem::remove(path);
     EXPECT_FALSE(SavedGame::load(path, fault));
-    EXPECT_NE(fault.message.find("cannot open"), std::string::npos);
+    EXPECT_NE(fault.message.find(path.string()), std::string::npos) << fault.message;
+}
+
+TEST(SavedGame, LineEndsOfCrAloneAreReportedAsNotUnderstood)
+{
+    // Past bug: a file with CR-only line ends was reported as "the file ends before line 2".
+    SavedGameError error;
+    EXPECT_FALSE(SavedGame::read(fileOf("\r"), error));
+    EXPECT_NE(error.message.find("line ends are not understood"), std::string::npos) << error.text();
+}
+
+// A file that is no saved game at all, made in a scratch folder.
+struct BadGameFile {
+    const char* name;
+    std::function<std::filesystem::path(const test::ScratchFolder&)> make;
+};
+
+class SavedGameBadFile : public ::testing::TestWithParam<BadGameFile> {};
+
+TEST_P(SavedGameBadFile, IsRefusedWithAMessageNamingItAndNeverHangs)
+{
+    // Past bug: a folder threw out of the reader, /dev/zero ran out of memory, a FIFO blocked for ever.
+    test::ScratchFolder folder;
+    const std::filesystem::path file = GetParam().make(folder);
+    SavedGameError error;
+    EXPECT_FALSE(SavedGame::load(file, error));
+    EXPECT_EQ(error.line, 0);
+    EXPECT_NE(error.text().find(file.string()), std::string::npos) << error.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SavedGameBadFile,
+    ::testing::Values(
+        BadGameFile{"folder", [](const test::ScratchFolder& f) { return f.path(); }},
+        BadGameFile{"fifo",
+                    [](const test::ScratchFolder& f) {
+                        ::mkfifo(f.file("game.mtp").c_str(), 0600);
+                        return f.file("game.mtp");
+                    }},
+        BadGameFile{"device", [](const test::ScratchFolder&) { return std::filesystem::path("/dev/zero"); }},
+        BadGameFile{"oversized",
+                    [](const test::ScratchFolder& f) {
+                        std::string text;
+                        while (text.size() <= 64 * 1024)
+                            text += fileOf("\r\n");
+                        return f.write("game.mtp", text);
+                    }},
+        BadGameFile{"missing", [](const test::ScratchFolder& f) { return f.file("game.mtp"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SavedGame, AFailedSaveLeavesTheEarlierGameWhole)
+{
+    // Past bug: a save that failed part-way truncated the earlier game in place.
+    test::ScratchFolder folder;
+    test::TinyDisk disk(folder.path(), 64 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason();
+    Board board;
+    board.poser(8, 8, 'J', false);
+    std::string error;
+    ASSERT_TRUE(SavedGame::save(folder.file("game.mtp"), board, error)) << error;
+    const std::string before = folder.read("game.mtp");
+    disk.fill("filler");
+    board.poser(9, 8, 'E', true);
+    EXPECT_FALSE(SavedGame::save(folder.file("game.mtp"), board, error));
+    EXPECT_NE(error.find("game.mtp"), std::string::npos) << error;
+    EXPECT_EQ(folder.read("game.mtp"), before);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"filler", "game.mtp"}));
 }
 
 TEST(SavedGame, ExtensionIsAddedUnlessTheNameEndsInMtpInAnyCase)
