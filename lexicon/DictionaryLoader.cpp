@@ -1,8 +1,6 @@
 #include "lexicon/DictionaryLoader.h"
 
 #include <chrono>
-#include <cstdio>
-#include <memory>
 
 namespace motrane {
 
@@ -11,25 +9,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kYieldBudget = std::chrono::milliseconds(8);
 constexpr int kClockCheckEvery = 1024;
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-bool readWholeFile(const std::filesystem::path& path, std::string& out)
-{
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        return false;
-    char buffer[1 << 16];
-    for (;;) {
-        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-        out.append(buffer, n);
-        if (n < sizeof buffer)
-            break;
-    }
-    return std::ferror(file.get()) == 0;
-}
 
 }  // namespace
 
@@ -82,20 +61,31 @@ void appendLines(std::string_view text, int length, WordLists& lists, const std:
 LoadStatus loadDictionary(const std::filesystem::path& programDir, std::string_view dicoref, WordLists& lists,
                           const LoadCallbacks& callbacks)
 {
-    lists.VidageMemoire();
-    if (dictionaryFolder(dicoref).empty())
+    if (dictionaryFolder(dicoref).empty()) {
+        lists.VidageMemoire();
         return LoadStatus::Failed;
-    std::string text;
+    }
+    const DictionarySource files = [&](int length) {
+        return readFileCarefully(dictionaryFile(programDir, dicoref, length), kDictionaryFileByteLimit);
+    };
+    return loadDictionary(files, lists, callbacks);
+}
+
+LoadStatus loadDictionary(const DictionarySource& source, WordLists& lists, const LoadCallbacks& callbacks)
+{
+    lists.VidageMemoire();
     for (int n = kMinWordLength; n <= kMaxWordLength; ++n) {
         if (callbacks.lengthStarted)
             callbacks.lengthStarted(n);
-        // A read that fails half-way still leaves what it read in `text`: those words are kept.
-        text.clear();
-        const bool ok = readWholeFile(dictionaryFile(programDir, dicoref, n), text);
-        appendLines(text, n, lists, callbacks.yield);
+        // A read that fails half-way still gives what it read: those words are kept.
+        const FileContents contents = source(n);
+        appendLines(contents.bytes, n, lists, callbacks.yield);
         lists.finishLength(n);
-        if (!ok)
+        if (!contents.ok()) {
+            if (callbacks.fileFailed)
+                callbacks.fileFailed(n, contents.message);
             return LoadStatus::Failed;
+        }
         if (callbacks.yield)
             callbacks.yield();
     }

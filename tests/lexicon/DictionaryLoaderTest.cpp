@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "lexicon/DictionaryLoader.h"
@@ -101,6 +103,74 @@ TEST(DictionaryLoaderTest, aMissingFileStopsTheLoadingAndKeepsTheShorterLists)
         EXPECT_EQ(lists.words(n).size(), 2u) << n;
     for (int n = 10; n <= 15; ++n)
         EXPECT_TRUE(lists.words(n).empty()) << n;
+}
+
+// What stands in place of dico5.txt.
+struct BadDictionaryFile {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+};
+
+class DictionaryLoaderBadFileTest : public ::testing::TestWithParam<BadDictionaryFile> {};
+
+TEST_P(DictionaryLoaderBadFileTest, stopsAtTheBadFileWithoutHangingAndNamesIt)
+{
+    // Past bug: a FIFO in Dicos/ hung the loading and /dev/zero ended in bad_alloc.
+    DictionaryFolder folder;
+    folder.writeAll("SOW");
+    const fs::path file = dictionaryFile(folder.root(), "SOW", 5);
+    fs::remove(file);
+    GetParam().make(file);
+    WordLists lists;
+    std::vector<std::pair<int, std::string>> failures;
+    LoadCallbacks callbacks;
+    callbacks.fileFailed = [&](int length, const std::string& message) { failures.emplace_back(length, message); };
+    EXPECT_EQ(loadDictionary(folder.root(), "SOW", lists, callbacks), LoadStatus::Failed);
+    for (int n = 2; n <= 4; ++n)
+        EXPECT_EQ(lists.words(n).size(), 2u) << n;
+    for (int n = 5; n <= 15; ++n)
+        EXPECT_TRUE(lists.words(n).empty()) << n;
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].first, 5);
+    EXPECT_NE(failures[0].second.find(file.string()), std::string::npos) << failures[0].second;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DictionaryLoaderBadFileTest,
+    ::testing::Values(
+        BadDictionaryFile{"missing", [](const fs::path&) {}},
+        BadDictionaryFile{"folder", [](const fs::path& f) { fs::create_directories(f); }},
+        BadDictionaryFile{"fifo", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); }},
+        BadDictionaryFile{"linkToDevZero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+        // A sparse file: over the bound without taking the room.
+        BadDictionaryFile{"oversized", [](const fs::path& f) {
+                              std::ofstream(f, std::ios::binary) << "AAAAA\n";
+                              fs::resize_file(f, kDictionaryFileByteLimit + 1);
+                          }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DictionaryLoaderTest, aReadThatFailsPartWayKeepsTheWordsReadSoFar)
+{
+    // The list being read keeps what was read before the error; the longer lists stay empty.
+    const DictionarySource source = [](int length) {
+        FileContents contents;
+        contents.bytes = std::string(length, 'A') + "\n" + std::string(length, 'B') + "\n";
+        if (length == 7) {
+            contents.failure = ReadFailure::Unreadable;
+            contents.bytes = "AAAAAAA\nBBB";
+            contents.message = "cannot read dico7.txt";
+        }
+        return contents;
+    };
+    WordLists lists;
+    int failedLength = 0;
+    LoadCallbacks callbacks;
+    callbacks.fileFailed = [&](int length, const std::string&) { failedLength = length; };
+    EXPECT_EQ(loadDictionary(source, lists, callbacks), LoadStatus::Failed);
+    EXPECT_EQ(failedLength, 7);
+    EXPECT_EQ(lists.words(6).size(), 2u);
+    EXPECT_EQ(lists.words(7), (WordLists::List{"AAAAAAA", "BBB"}));
+    EXPECT_TRUE(lists.words(8).empty());
 }
 
 TEST(DictionaryLoaderTest, anUnknownListOpensNothingAndFails)
