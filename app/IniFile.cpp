@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <strings.h>
+
+#include "lexicon/AtomicFile.h"
+#include "lexicon/FileReader.h"
 
 namespace motrane {
 
@@ -40,17 +42,22 @@ IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
 bool IniFile::load()
 {
     lines_.clear();
-    std::error_code ec;
-    if (!std::filesystem::exists(path_, ec))
+    const FileContents contents = readFileCarefully(path_, kConfigurationByteLimit);
+    if (contents.failure == ReadFailure::Missing)
         return true;
-    std::ifstream in(path_, std::ios::binary);
-    if (!in)
+    if (!contents.ok())
         return false;
-    std::string line;
-    while (std::getline(in, line)) {
+    const std::string_view text = contents.bytes;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines_.push_back(line);
+            line.remove_suffix(1);
+        lines_.emplace_back(line);
+        start = end + 1;
     }
     return true;
 }
@@ -99,7 +106,9 @@ int IniFile::readInteger(const std::string& section, const std::string& key, int
     errno = 0;
     char* end = nullptr;
     const long value = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < INT_MIN || value > INT_MAX)
+    // The number must take the whole value: a NUL byte inside it is no end of the text.
+    if (errno != 0 || end == text.c_str() || end != text.c_str() + text.size() || value < INT_MIN ||
+        value > INT_MAX)
         return fallback;
     return static_cast<int>(value);
 }
@@ -133,29 +142,13 @@ void IniFile::writeInteger(const std::string& section, const std::string& key, i
 
 bool IniFile::save() const
 {
-    std::filesystem::path temporary = path_;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        for (const std::string& line : lines_)
-            out << line << "\r\n";
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
+    std::string text;
+    for (const std::string& line : lines_) {
+        text += line;
+        text += "\r\n";
     }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path_, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
+    std::string error;
+    return writeFileAtomically(path_, text, error);
 }
 
 }  // namespace motrane

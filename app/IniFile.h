@@ -12,7 +12,8 @@ class IniFile {
 public:
     explicit IniFile(std::filesystem::path path);
 
-    // Reads the file; a missing file reads as empty. False only when it exists but cannot be read.
+    // Reads the file through the careful reader; a missing file reads as empty. False, with no
+    // line kept, when it exists but cannot be read whole (a folder, a device, over 1 MiB, an I/O error).
     bool load();
 
     std::string readString(const std::string& section, const std::string& key, const std::string& fallback) const;
@@ -23,8 +24,8 @@ public:
     void writeString(const std::string& section, const std::string& key, const std::string& value);
     void writeInteger(const std::string& section, const std::string& key, int value);
 
-    // Writes the whole file through a temporary file and a rename, so a failed write never
-    // leaves a half-written file behind. False when it could not be written.
+    // Replaces the file whole through the atomic writer (synced, permissions and symbolic links
+    // kept), so a failed write never leaves a half-written file behind. False when it could not be written.
     bool save() const;
 
     const std::filesystem::path& path() const { return path_; }

@@ -268,7 +268,7 @@ bool TfMain::programFolderWritable() const
 void TfMain::readConfiguration()
 {
     motrane::IniFile ini(programPath(QLatin1String(kConfigFile)).toStdString());
-    ini.load();
+    configurationUnread_ = !ini.load();
     const QRect work = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     const QSize size = sizeHint();
     framePlace_ = QPoint(ini.readInteger(kSection, "Left", (work.width() - size.width()) / 2),
@@ -290,8 +290,11 @@ void TfMain::readConfiguration()
 
 void TfMain::writeConfiguration() const
 {
+    // Writing key by key into a file that could not be read would keep only our keys and lose
+    // the rest of it: such a file is left as it is, and this run's settings are not saved.
     motrane::IniFile ini(programPath(QLatin1String(kConfigFile)).toStdString());
-    ini.load();
+    if (configurationUnread_ || !ini.load())
+        return;
     ini.writeInteger(kSection, "Left", x());
     ini.writeInteger(kSection, "Top", y());
     ini.writeString(kSection, "Apparence", apparence.toStdString());

@@ -210,4 +210,5 @@ private:
     QString skinProblem_;          // why the last skin asked for was refused; empty when it was applied
     std::unique_ptr<motrane::MainWindowLayout> layout_;
     bool resizing_ = false;        // the window is being sized by the rules
+    bool configurationUnread_ = false;  // the configuration file exists but could not be read
 };

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <sstream>
 #include <unistd.h>
 
+#include "ScratchFolder.h"
 #include "app/IniFile.h"
 
 namespace motrane {
@@ -69,6 +72,83 @@ TEST_F(IniFileTest, aMissingFileReadsEmptyAndIsCreatedOnSave)
     ini.writeString("Fenetre", "Dicoref", "TWL");
     ASSERT_TRUE(ini.save());
     EXPECT_EQ(read(), "[Fenetre]\r\nDicoref=TWL\r\n");
+}
+
+// One integer value as it stands in the file and what start-up must read from it.
+struct IntegerRow {
+    const char* name;
+    std::string value;
+    int expected;
+};
+
+class IniFileIntegerTest : public ::testing::TestWithParam<IntegerRow> {};
+
+TEST_P(IniFileIntegerTest, anIntegerIsReadOnlyWhenTheWholeValueIsANumber)
+{
+    // Past bug: a NUL byte in the value ended the number early ("Left=12\0x" read as 12, "Left=\0" as 0).
+    test::ScratchFolder folder;
+    const fs::path file = folder.write("Motrane_Conf.ini", "[Fenetre]\r\nLeft=" + GetParam().value + "\r\n");
+    IniFile ini(file);
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.readInteger("Fenetre", "Left", -7), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, IniFileIntegerTest,
+    ::testing::Values(IntegerRow{"plain", "12", 12}, IntegerRow{"negative", "-3", -3},
+                      IntegerRow{"nulAlone", std::string(1, '\0'), -7},
+                      IntegerRow{"nulInside", std::string("12\0x", 4), -7},
+                      IntegerRow{"nulAtTheEnd", std::string("12\0", 3), -7},
+                      IntegerRow{"nulFirst", std::string("\0" "12", 3), -7}, IntegerRow{"letters", "12x", -7},
+                      IntegerRow{"overInt", "2147483648", -7}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What stands where the configuration file should be.
+struct UnreadableRow {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+class IniFileUnreadableTest : public ::testing::TestWithParam<UnreadableRow> {};
+
+TEST_P(IniFileUnreadableTest, loadReportsFailureAndKeepsNoLine)
+{
+    // An existing file that cannot be read whole is no empty file: the caller must know.
+    test::ScratchFolder folder;
+    const fs::path file = folder.file("Motrane_Conf.ini");
+    GetParam().make(file);
+    IniFile ini(file);
+    EXPECT_FALSE(ini.load());
+    EXPECT_EQ(ini.readString("Fenetre", "Langue", "none"), "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, IniFileUnreadableTest,
+    ::testing::Values(UnreadableRow{"folder", [](const fs::path& f) { fs::create_directories(f); }},
+                      UnreadableRow{"fifo", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); }},
+                      UnreadableRow{"device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+                      UnreadableRow{"oversized",
+                                    [](const fs::path& f) {
+                                        std::ofstream(f, std::ios::binary)
+                                            << "[Fenetre]\r\nLangue=anglais\r\n" << std::string(1024 * 1024, ';');
+                                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IniFileTest, savingKeepsPermissionsAndWritesThroughASymbolicLink)
+{
+    // Past bug: a 0600 configuration became 0644, and a link to it was replaced by a plain file.
+    test::ScratchFolder folder;
+    const fs::path real = folder.write("real/conf.ini", "[Fenetre]\r\nLeft=1\r\n");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real/conf.ini", folder.file("Motrane_Conf.ini"));
+    IniFile ini(folder.file("Motrane_Conf.ini"));
+    ASSERT_TRUE(ini.load());
+    ini.writeInteger("Fenetre", "Left", 2);
+    ASSERT_TRUE(ini.save());
+    EXPECT_TRUE(fs::is_symlink(folder.file("Motrane_Conf.ini")));
+    EXPECT_EQ(folder.read("real/conf.ini"), "[Fenetre]\r\nLeft=2\r\n");
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"Motrane_Conf.ini", "real"}));
 }
 
 TEST_F(IniFileTest, aFailedSaveLeavesTheOldFileWhole)

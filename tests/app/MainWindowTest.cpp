@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <sys/stat.h>
 
 #include "ProgramFolder.h"
 #include "RecordingMessageBoxes.h"
@@ -380,6 +382,60 @@ private slots:
         QVERIFY(w->FormSoluce->wordLists().contains("CAT"));
         QVERIFY(w->close());
         QVERIFY(folder->read(QStringLiteral("Motrane_Conf.ini")).contains("\r\nSkin=Casse\r\n"));
+    }
+
+    void anUnreadableConfigurationIsLeftAsItIsAtShutdown_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("atStartUp");
+        QTest::newRow("oversized at start-up") << QStringLiteral("oversized") << true;
+        QTest::newRow("oversized by shutdown") << QStringLiteral("oversized") << false;
+        QTest::newRow("folder at start-up") << QStringLiteral("folder") << true;
+        QTest::newRow("fifo at start-up") << QStringLiteral("fifo") << true;
+    }
+
+    void anUnreadableConfigurationIsLeftAsItIsAtShutdown()
+    {
+        // Past bug: a file that could not be read was replaced at shutdown by the program's keys alone.
+        QFETCH(QString, kind);
+        QFETCH(bool, atStartUp);
+        const QString conf = folder->file(QStringLiteral("Motrane_Conf.ini"));
+        const QByteArray players = configText("anglais", "TWL", "[Mine]\r\nNote=kept\r\n") +
+                                   QByteArray(1024 * 1024, ';');
+        const auto makeUnreadable = [&] {
+            QFile::remove(conf);
+            if (kind == QLatin1String("oversized"))
+                folder->write(QStringLiteral("Motrane_Conf.ini"), players);
+            else if (kind == QLatin1String("folder"))
+                QDir(folder->path()).mkdir(QStringLiteral("Motrane_Conf.ini"));
+            else
+                QVERIFY(::mkfifo(QFile::encodeName(conf).constData(), 0600) == 0);
+        };
+        if (atStartUp)
+            makeUnreadable();
+        else
+            folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        {
+            auto w = start();
+            QVERIFY(w->isVisible());
+            QVERIFY(!w->Panel_langue->isVisible());
+            QCOMPARE(w->langue, QStringLiteral("francais"));
+            w->English2->trigger();
+            if (!atStartUp)
+                makeUnreadable();
+            QVERIFY(w->close());
+        }
+        const QFileInfo after(conf);
+        if (kind == QLatin1String("oversized")) {
+            QVERIFY(after.isFile());
+            QVERIFY(folder->read(QStringLiteral("Motrane_Conf.ini")) == players);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(after.isDir());
+        } else {
+            QVERIFY(!after.isFile() && !after.isDir() && after.exists());
+        }
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral("Conf")),
+                 kind == QLatin1String("folder") ? QStringList() : QStringList{QStringLiteral("Motrane_Conf.ini")});
     }
 
     void closingAsksAboutAnUnsavedGameOnlyWhenTheBoardIsShown()
