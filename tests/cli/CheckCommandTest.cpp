@@ -12,12 +12,25 @@ TEST(CheckCommandTest, checkAnswersOnEachListInCapitals)
     const Row rows[] = {
         {"ODS", "zebu", 0, "accepted\n"}, {"ODS", "COLOR", 1, "refused\n"},
         {"TWL", "color", 0, "accepted\n"}, {"SOW", "COLOR", 1, "refused\n"},
-        {"SOW", "colour", 0, "accepted\n"}, {"TWL", "Q", 1, "refused\n"},
+        {"SOW", "colour", 0, "accepted\n"},
     };
     for (const Row& row : rows) {
         const CliRun run = runCli("check --dir " + shellQuote(miniDir()) + " --list " + row.list + " " + row.word);
         EXPECT_EQ(run.status, row.status) << row.list << ' ' << row.word;
         EXPECT_EQ(run.out, row.out) << row.list << ' ' << row.word;
+    }
+}
+
+TEST(CheckCommandTest, wordsTheCheckIgnoresAreSaidSoWithStatusTwo)
+{
+    // Past bug: an empty, one-letter or over-long word printed "refused", though the check ignores it.
+    const std::string words[] = {"''", "Q", "ABCDEFGHIJKLMNOP"};
+    for (const std::string& word : words) {
+        const CliRun run = runCli("check --dir " + shellQuote(miniDir()) + " --list TWL " + word);
+        EXPECT_EQ(run.status, 2) << word;
+        EXPECT_EQ(run.out, "") << word;
+        EXPECT_NE(run.err.find("ignores words of fewer than 2 or more than 15 letters"), std::string::npos)
+            << word << ": " << run.err;
     }
 }
 

@@ -50,6 +50,15 @@ TEST(SolveCommand, EnglishListsUseEnglishLetterValues)
                        "HA\tH\t8\tH\t2\t2\nHA\tH\t8\tV\t2\t2\n");
 }
 
+TEST(SolveCommand, ARackOfFullStopsOnlyIsSearchedAndFindsNothing)
+{
+    // Full stops are tiles worth nothing: the search runs, finds no word and ends normally.
+    const CliRun run = runCli(solve("--list ODS --rack '...'"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+}
+
 struct Refusal {
     const char* what;
     std::string arguments;
@@ -82,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 3, column 5"},
         Refusal{"short file", "--list ODS --rack AB --board " + std::string(MOTRANE_TEST_DATA) + "/solver-cli/boards/short.mtp",
                 "line 10, column 1"},
-        Refusal{"missing file", "--list ODS --rack AB --board /nonexistent/game.mtp", "cannot open"},
+        Refusal{"missing file", "--list ODS --rack AB --board /nonexistent/game.mtp", "does not exist"},
         Refusal{"no rack", "--list ODS", "usage"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 

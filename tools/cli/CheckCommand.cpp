@@ -23,10 +23,18 @@ int runCheck(int argc, char** argv)
     auto list = listOption(*options);
     if (!list)
         return kExitUsage;
+    const std::string& word = options->positional.front();
+    // The word check passes over such words without looking them up: neither accepted nor refused.
+    if (checkWord(WordLists(), word).verdict == WordCheckResult::Verdict::Ignored) {
+        std::cerr << "motrane-cli check: the word check ignores words of fewer than 2 or more than 15 "
+                     "letters; '"
+                  << word << "' has " << word.size() << (word.size() == 1 ? " letter\n" : " letters\n");
+        return kExitUsage;
+    }
     WordLists lists;
     if (!loadWordListsOrReport(programDir(*options), *list, lists))
         return kExitUsage;
-    const auto result = checkWord(lists, options->positional.front());
+    const auto result = checkWord(lists, word);
     if (result.verdict == WordCheckResult::Verdict::Accepted) {
         std::cout << "accepted\n";
         return kExitOk;

@@ -100,7 +100,11 @@ int runSolve(int argc, char** argv)
         SavedGameError fault;
         auto loaded = SavedGame::load(*file, fault);
         if (!loaded) {
-            std::cerr << "motrane-cli solve: bad board file " << *file << ": " << fault.text() << '\n';
+            // A fault with no line is about the file itself, whose name the message already gives.
+            std::cerr << "motrane-cli solve: ";
+            if (fault.line > 0)
+                std::cerr << "bad board file " << *file << ": ";
+            std::cerr << fault.text() << '\n';
             return kExitUsage;
         }
         board = *loaded;

@@ -8,14 +8,18 @@ namespace motrane::cli {
 
 bool loadWordListsOrReport(const std::filesystem::path& dir, const std::string& dicoref, WordLists& lists)
 {
-    int current = 0;
+    std::string failure;
     LoadCallbacks callbacks;
-    callbacks.lengthStarted = [&current](int n) { current = n; };
-    if (loadDictionary(dir, dicoref, lists, callbacks) == LoadStatus::Complete)
-        return true;
-    std::cerr << "motrane-cli: cannot read the word list: " << dictionaryFile(dir, dicoref, current).string()
-              << '\n';
-    return false;
+    callbacks.fileFailed = [&failure](int, const std::string& message) { failure = message; };
+    if (loadDictionary(dir, dicoref, lists, callbacks) != LoadStatus::Complete) {
+        std::cerr << "motrane-cli: cannot read the word list: " << failure << '\n';
+        return false;
+    }
+    if (lists.totalWords() == 0) {
+        std::cerr << "motrane-cli: the word lists in " << dictionaryFile(dir, dicoref, kMinWordLength).parent_path().string()
+                  << " are empty: every word is refused and no move is found\n";
+    }
+    return true;
 }
 
 }  // namespace motrane::cli

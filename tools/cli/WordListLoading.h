@@ -7,7 +7,8 @@
 
 namespace motrane::cli {
 
-// Loads the word list; on failure names the missing file on stderr and returns false.
+// Loads the word list; on failure says on stderr which file could not be read and why, and returns
+// false. Lists that loaded but hold no word get a hint on stderr.
 bool loadWordListsOrReport(const std::filesystem::path& dir, const std::string& dicoref, WordLists& lists);
 
 }  // namespace motrane::cli
