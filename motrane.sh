@@ -3,6 +3,9 @@
 #   ./motrane.sh run    install what is missing, build, launch Motrane on its bundled word lists
 #   ./motrane.sh test   install what is missing, build, run every test
 #   ./motrane.sh bench  build and run the benchmarks
+#   ./motrane.sh fuzz [SECONDS] [TARGET]
+#                       build the fuzz targets with clang's libFuzzer and the address and
+#                       undefined-behaviour sanitizers, then fuzz each (or TARGET) for SECONDS (60)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,9 +15,12 @@ PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool imagemagick
           qt6-translations-l10n)
 
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+FUZZ_TARGETS=(saved_game configuration dictionary_loader move_search)
+
 install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return
@@ -32,23 +38,41 @@ build() {
 
 case "${1:-run}" in
   run)
-    install_missing
+    install_missing "${PACKAGES[@]}"
     build
     exec "$BUILD_DIR/bin/Motrane"
     ;;
   test)
-    install_missing
+    install_missing "${PACKAGES[@]}"
     build
     cd "$BUILD_DIR"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
     ;;
   bench)
-    install_missing
+    install_missing "${PACKAGES[@]}"
     build
     for b in "$BUILD_DIR"/bin/*_bench; do "$b"; done
     ;;
+  fuzz)
+    seconds=${2:-60}
+    targets=("${FUZZ_TARGETS[@]}")
+    [ $# -ge 3 ] && targets=("$3")
+    install_missing cmake ninja-build "${FUZZ_PACKAGES[@]}"
+    fuzz_dir=${MOTRANE_FUZZ_BUILD_DIR:-build-fuzz}
+    cmake -S . -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+      -DMOTRANE_FUZZ=ON -DMOTRANE_GUI=OFF -DMOTRANE_TESTS=OFF -DMOTRANE_BENCH=OFF >/dev/null
+    cmake --build "$fuzz_dir" -j "$(nproc)"
+    for t in "${targets[@]}"; do
+      # Each target grows its own corpus in the build folder, seeded with the committed one.
+      work="$fuzz_dir/runs/$t"
+      mkdir -p "$work/corpus" "$work/artifacts"
+      echo "== fuzz_$t for ${seconds}s"
+      "$fuzz_dir/bin/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="$work/artifacts/" "$work/corpus" "fuzz/corpus/$t"
+    done
+    ;;
   *)
-    echo "usage: $0 [run|test|bench]" >&2
+    echo "usage: $0 [run|test|bench|fuzz [SECONDS] [TARGET]]" >&2
     exit 2
     ;;
 esac

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <strings.h>
 
 #include "lexicon/AtomicFile.h"
 #include "lexicon/FileReader.h"
@@ -12,23 +11,32 @@ namespace motrane {
 
 namespace {
 
-std::string trim(const std::string& s)
+std::string_view trim(std::string_view s)
 {
     const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos)
+    if (first == std::string_view::npos)
         return {};
     const auto last = s.find_last_not_of(" \t");
     return s.substr(first, last - first + 1);
 }
 
-bool sameName(const std::string& a, const std::string& b)
+// Names compare without regard to ASCII case, byte for byte: a NUL byte is a byte like another.
+bool sameName(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && ::strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+        const char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
+        if (x != y)
+            return false;
+    }
+    return true;
 }
 
-bool isSectionHeader(const std::string& line, std::string& name)
+bool isSectionHeader(std::string_view line, std::string_view& name)
 {
-    const std::string t = trim(line);
+    const std::string_view t = trim(line);
     if (t.size() < 2 || t.front() != '[' || t.back() != ']')
         return false;
     name = trim(t.substr(1, t.size() - 2));
@@ -47,7 +55,13 @@ bool IniFile::load()
         return true;
     if (!contents.ok())
         return false;
-    const std::string_view text = contents.bytes;
+    parse(contents.bytes);
+    return true;
+}
+
+void IniFile::parse(std::string_view text)
+{
+    lines_.clear();
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -59,7 +73,16 @@ bool IniFile::load()
         lines_.emplace_back(line);
         start = end + 1;
     }
-    return true;
+}
+
+std::string IniFile::text() const
+{
+    std::string text;
+    for (const std::string& line : lines_) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
 }
 
 IniFile::Location IniFile::find(const std::string& section, const std::string& key) const
@@ -67,7 +90,7 @@ IniFile::Location IniFile::find(const std::string& section, const std::string& k
     Location where;
     bool inSection = false;
     for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
-        std::string name;
+        std::string_view name;
         if (isSectionHeader(lines_[i], name)) {
             if (inSection) {
                 where.sectionEnd = i;
@@ -80,8 +103,9 @@ IniFile::Location IniFile::find(const std::string& section, const std::string& k
         }
         if (!inSection)
             continue;
-        const auto eq = lines_[i].find('=');
-        if (eq != std::string::npos && where.keyLine < 0 && sameName(trim(lines_[i].substr(0, eq)), key))
+        const std::string_view line = lines_[i];
+        const auto eq = line.find('=');
+        if (eq != std::string_view::npos && where.keyLine < 0 && sameName(trim(line.substr(0, eq)), key))
             where.keyLine = i;
     }
     if (inSection)
@@ -94,8 +118,8 @@ std::string IniFile::readString(const std::string& section, const std::string& k
     const Location where = find(section, key);
     if (where.keyLine < 0)
         return fallback;
-    const std::string& line = lines_[where.keyLine];
-    return trim(line.substr(line.find('=') + 1));
+    const std::string_view line = lines_[where.keyLine];
+    return std::string(trim(line.substr(line.find('=') + 1)));
 }
 
 int IniFile::readInteger(const std::string& section, const std::string& key, int fallback) const
@@ -142,13 +166,8 @@ void IniFile::writeInteger(const std::string& section, const std::string& key, i
 
 bool IniFile::save() const
 {
-    std::string text;
-    for (const std::string& line : lines_) {
-        text += line;
-        text += "\r\n";
-    }
     std::string error;
-    return writeFileAtomically(path_, text, error);
+    return writeFileAtomically(path_, text(), error);
 }
 
 }  // namespace motrane

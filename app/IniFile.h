@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace motrane {
@@ -15,6 +16,11 @@ public:
     // Reads the file through the careful reader; a missing file reads as empty. False, with no
     // line kept, when it exists but cannot be read whole (a folder, a device, over 1 MiB, an I/O error).
     bool load();
+
+    // Takes `text` as the file's content: lines end at LF or CR LF.
+    void parse(std::string_view text);
+    // The file's content as save() writes it: every line ended by CR LF.
+    std::string text() const;
 
     std::string readString(const std::string& section, const std::string& key, const std::string& fallback) const;
     // A missing key, or a value that is not a whole decimal number in int range, reads as `fallback`.
