@@ -67,7 +67,10 @@ case "${1:-run}" in
       work="$fuzz_dir/runs/$t"
       mkdir -p "$work/corpus" "$work/artifacts"
       echo "== fuzz_$t for ${seconds}s"
-      "$fuzz_dir/bin/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+      extra=()
+      # A board of at most 60 tiles and a rack of 9 bytes: longer inputs only slow the literal check.
+      [ "$t" = move_search ] && extra=(-max_len=128)
+      "$fuzz_dir/bin/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 "${extra[@]}" \
         -artifact_prefix="$work/artifacts/" "$work/corpus" "fuzz/corpus/$t"
     done
     ;;
