@@ -70,6 +70,8 @@ case "${1:-run}" in
       extra=()
       # A board of at most 60 tiles and a rack of 9 bytes: longer inputs only slow the literal check.
       [ "$t" = move_search ] && extra=(-max_len=128)
+      # A configuration file is a few hundred bytes; a kilobyte holds dozens of lines and sections.
+      [ "$t" = configuration ] && extra=(-max_len=1024)
       "$fuzz_dir/bin/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 "${extra[@]}" \
         -artifact_prefix="$work/artifacts/" "$work/corpus" "fuzz/corpus/$t"
     done
