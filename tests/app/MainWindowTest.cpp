@@ -418,7 +418,7 @@ private slots:
         {
             auto w = start();
             QVERIFY(w->isVisible());
-            QVERIFY(!w->Panel_langue->isVisible());
+            QVERIFY(!w->languagePanel->isVisible());
             QCOMPARE(w->langue, QStringLiteral("francais"));
             w->English2->trigger();
             if (!atStartUp)
