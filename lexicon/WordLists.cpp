@@ -1,6 +1,11 @@
 #include "lexicon/WordLists.h"
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
+#include <cstring>
+
+#include "lexicon/Checksum.h"
 
 namespace motrane {
 
@@ -8,7 +13,92 @@ namespace {
 const WordLists::List kNoWords;
 
 bool validLength(int length) { return length >= kMinWordLength && length <= kMaxWordLength; }
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kYieldBudget = std::chrono::milliseconds(8);
+constexpr std::size_t kClockCheckEvery = 1024;
+
+// Every carriage return goes: before a line feed it is part of the line end, elsewhere it is
+// dropped from its line. Both leave the same words.
+void dropCarriageReturns(std::string& text)
+{
+    char* const begin = text.data();
+    char* const end = begin + text.size();
+    char* from = static_cast<char*>(std::memchr(begin, '\r', text.size()));
+    if (!from)
+        return;
+    char* to = from;
+    while (from < end) {
+        ++from;  // past the carriage return
+        char* next = static_cast<char*>(std::memchr(from, '\r', static_cast<std::size_t>(end - from)));
+        if (!next)
+            next = end;
+        std::memmove(to, from, static_cast<std::size_t>(next - from));
+        to += next - from;
+        from = next;
+    }
+    text.resize(static_cast<std::size_t>(to - begin));
+}
 }  // namespace
+
+WordLists::List::List(std::initializer_list<std::string_view> words)
+{
+    for (std::string_view word : words)
+        add(word);
+}
+
+bool operator==(const WordLists::List& a, const WordLists::List& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+void WordLists::List::add(std::string_view word)
+{
+    if (word.empty())
+        return;
+    spans_.push_back({static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(word.size())});
+    text_.append(word);
+    text_.push_back('\n');
+}
+
+void WordLists::List::addText(std::string text, const std::function<void()>& yield)
+{
+    dropCarriageReturns(text);
+    // Every line, the last included, ends with a line feed: the words then follow from the text.
+    if (!text.empty() && text.back() != '\n')
+        text.push_back('\n');
+    const std::size_t base = text_.size();
+    if (base == 0)
+        text_ = std::move(text);
+    else
+        text_.append(text);
+    const char* const data = text_.data();
+    const std::size_t end = text_.size();
+    spans_.reserve(spans_.size() + static_cast<std::size_t>(std::count(data + base, data + end, '\n')) + 1);
+    auto lastYield = Clock::now();
+    std::size_t sinceCheck = 0;
+    std::size_t pos = base;
+    while (pos < end) {
+        const void* found = std::memchr(data + pos, '\n', end - pos);
+        const std::size_t lineEnd = found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : end;
+        if (lineEnd > pos)
+            spans_.push_back({static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(lineEnd - pos)});
+        pos = lineEnd + 1;
+        if (yield && ++sinceCheck == kClockCheckEvery) {
+            sinceCheck = 0;
+            if (Clock::now() - lastYield >= kYieldBudget) {
+                yield();
+                lastYield = Clock::now();
+            }
+        }
+    }
+}
+
+void WordLists::List::clear()
+{
+    std::string().swap(text_);
+    std::vector<Span>().swap(spans_);
+}
 
 WordLists::WordLists() = default;
 
@@ -24,25 +114,33 @@ const WordLists::List& WordLists::words(int length) const
 
 void WordLists::append(int length, std::string_view line)
 {
-    if (!validLength(length) || line.empty())
+    if (!validLength(length))
         return;
-    lists_[length].emplace_back(line);
+    lists_[length].add(line);
+}
+
+void WordLists::appendText(int length, std::string text, const std::function<void()>& yield)
+{
+    if (!validLength(length))
+        return;
+    lists_[length].addText(std::move(text), yield);
 }
 
 void WordLists::finishLength(int length)
 {
     if (!validLength(length))
         return;
-    lists_[length].shrink_to_fit();
+    lists_[length].spans_.shrink_to_fit();
     buildIndex(length);
 }
 
 void WordLists::VidageMemoire()
 {
     for (int n = kMinWordLength; n <= kMaxWordLength; ++n) {
-        List().swap(lists_[n]);
+        lists_[n].clear();
         indexes_[n] = Index{};
     }
+    indexFolder_.clear();
     ++generation_;
 }
 
@@ -52,6 +150,18 @@ std::size_t WordLists::totalWords() const
     for (int n = kMinWordLength; n <= kMaxWordLength; ++n)
         total += lists_[n].size();
     return total;
+}
+
+std::uint64_t WordLists::contentChecksum() const
+{
+    // A list's words follow from its text alone, so the texts stand for the words.
+    std::uint64_t sum = 0;
+    for (int n = kMinWordLength; n <= kMaxWordLength; ++n) {
+        const std::uint64_t counts[2] = {static_cast<std::uint64_t>(n), lists_[n].size()};
+        sum = checksum64(std::string_view(reinterpret_cast<const char*>(counts), sizeof counts), sum);
+        sum = checksum64(lists_[n].text_, sum);
+    }
+    return sum;
 }
 
 std::uint64_t WordLists::hash(std::string_view word)
@@ -76,9 +186,10 @@ void WordLists::buildIndex(int length)
     index.table.assign(capacity, 0);
     index.mask = capacity - 1;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        std::uint64_t slot = hash(list[i]) & index.mask;
+        const std::string_view word = list[i];
+        std::uint64_t slot = hash(word) & index.mask;
         while (index.table[slot] != 0) {
-            if (list[index.table[slot] - 1] == list[i])
+            if (list[index.table[slot] - 1] == word)
                 break;  // a repeated line: the first one already answers
             slot = (slot + 1) & index.mask;
         }
@@ -92,15 +203,12 @@ bool WordLists::contains(std::string_view word) const
     const int length = static_cast<int>(word.size());
     if (!validLength(length))
         return false;
+    const List& list = lists_[length];
     const Index& index = indexes_[length];
     if (index.table.empty()) {
         // A list still being filled has no index yet: walk it.
-        for (const std::string& w : lists_[length])
-            if (w == word)
-                return true;
-        return false;
+        return std::find(list.begin(), list.end(), word) != list.end();
     }
-    const List& list = lists_[length];
     std::uint64_t slot = hash(word) & index.mask;
     while (index.table[slot] != 0) {
         if (list[index.table[slot] - 1] == word)

@@ -119,7 +119,7 @@ TFormSoluce::TFormSoluce(QWidget* parent)
 
 TFormSoluce::~TFormSoluce() { runner_->cancel(); }
 
-const std::vector<std::string>* TFormSoluce::AssigneListeMots(int i) const
+const motrane::WordLists::List* TFormSoluce::AssigneListeMots(int i) const
 {
     return wordLists_->AssigneListeMots(i);
 }

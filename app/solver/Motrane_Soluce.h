@@ -49,7 +49,7 @@ public:
     // search and no automatic game.
     motrane::WordLists& wordLists() { return *wordLists_; }
     // The words of i letters (2..15) in file order, or nullptr for any other length.
-    const std::vector<std::string>* AssigneListeMots(int i) const;
+    const motrane::WordLists::List* AssigneListeMots(int i) const;
 
     // Writes the window's captions and hints in `language`.
     void retranslate(motrane::Language language);

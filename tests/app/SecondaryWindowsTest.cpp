@@ -402,7 +402,7 @@ void SecondaryWindowsTest::wordListsAreTheWindows()
     window.wordLists().append(5, "ZEBUS");
     window.wordLists().finishLength(5);
     QCOMPARE(window.AssigneListeMots(5)->size(), std::size_t(1));
-    QCOMPARE(window.AssigneListeMots(5)->front(), std::string("ZEBUS"));
+    QCOMPARE(window.AssigneListeMots(5)->front(), std::string_view("ZEBUS"));
 }
 
 void SecondaryWindowsTest::boardClickMapping_data()

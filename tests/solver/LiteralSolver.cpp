@@ -113,7 +113,8 @@ void LiteralSolver::trouver_mots_croises()
             return;
         if (i < 2 || ListeSeq_[i].empty())
             continue;
-        for (const std::string& word : lists_.words(i)) {
+        for (std::string_view listed : lists_.words(i)) {
+            const std::string word(listed);
             for (const StrSeq& seq : ListeSeq_[i]) {
                 std::string pattern = seq.ChaineMot;
                 std::string left = rack;
@@ -195,7 +196,8 @@ void LiteralSolver::premier_mot()
     for (int v = high; v >= low; --v) {
         if (longest && trouveSeuls_)
             return;
-        for (const std::string& mot : lists_.words(v)) {
+        for (std::string_view listed : lists_.words(v)) {
+            const std::string mot(listed);
             std::string newpioche = pioche;
             int newjok = jokpos;
             std::string S2 = mot;
