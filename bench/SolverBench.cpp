@@ -16,7 +16,7 @@
 #include "lexicon/WordLists.h"
 #include "solver/AutoPlay.h"
 #include "solver/MoveSearch.h"
-#include "solver/WordTrie.h"
+#include "solver/WordGraph.h"
 
 namespace {
 
@@ -130,8 +130,8 @@ BENCHMARK(BM_AutoPlayGame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BM_BuildWordIndex(benchmark::State& state)
 {
     for (auto _ : state) {
-        detail::WordTrie trie(sow());
-        benchmark::DoNotOptimize(trie.mask(detail::WordTrie::kRoot));
+        const detail::WordGraph graph = detail::WordGraph::build(sow(), sow().contentChecksum());
+        benchmark::DoNotOptimize(graph.nodeCount());
     }
 }
 BENCHMARK(BM_BuildWordIndex)->Unit(benchmark::kMillisecond);

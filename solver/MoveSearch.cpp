@@ -4,25 +4,54 @@
 #include <array>
 #include <chrono>
 #include <span>
+#include <tuple>
+#include <vector>
 
 #include "lexicon/WordLists.h"
 #include "solver/Rack.h"
 #include "solver/TileValue.h"
-#include "solver/WordTrie.h"
+#include "solver/WordGraph.h"
 
 namespace motrane {
 
+namespace detail {
+// What one search leaves for the next to reuse.
+struct SearchBuffers {
+    std::vector<std::uint64_t> keys;
+};
+}  // namespace detail
+
 namespace {
 
-using detail::WordTrie;
+using detail::WordGraph;
 
 constexpr std::uint32_t kAllLetters = (1u << 26) - 1;
 constexpr int kSize = Board::kSize;
 constexpr int kBingoTiles = 7;
 constexpr int kBingoBonus = 50;
 
-// Candidates of the crossing search are listed before those of the whole-word search.
+// Every candidate is one 64-bit key whose order is the candidate list's order: points, highest
+// first; then the word's alphabetical rank; then the order in which the searches list their
+// rows (crossing words before whole words, then the placement). The key also carries the word's
+// length, below what orders. Points stay far below the field's limit (a move scores at most a few
+// thousand), and ranks below 2^31 (the lists' files are bounded well below that many lines).
 enum Phase : std::uint64_t { kCrossing = 0, kWholeWord = 1 };
+constexpr int kPointsShift = 48;
+constexpr int kRankShift = 17;
+constexpr int kPhaseShift = 16;
+constexpr int kPlacementShift = 4;
+constexpr std::uint64_t kPointsField = 0xFFFF;
+constexpr std::uint64_t kRankField = 0x7FFFFFFF;
+constexpr std::uint64_t kPlacementField = 0xFFF;
+constexpr std::uint64_t kLengthField = 0xF;
+// A placement within one search phase: direction (across first), line, start square.
+constexpr int kPlacements = 2 * kSize * kSize;
+
+int keyPoints(std::uint64_t key) { return static_cast<int>(kPointsField - (key >> kPointsShift)); }
+std::uint32_t keyRank(std::uint64_t key) { return static_cast<std::uint32_t>((key >> kRankShift) & kRankField); }
+std::uint64_t keyPhase(std::uint64_t key) { return (key >> kPhaseShift) & 1; }
+int keyPlacement(std::uint64_t key) { return static_cast<int>((key >> kPlacementShift) & kPlacementField); }
+int keyLength(std::uint64_t key) { return static_cast<int>(key & kLengthField); }
 
 // One square of a line as a move along that line sees it.
 struct Square {
@@ -35,25 +64,20 @@ struct Square {
     int crossBase = 0;                  // points of the cross word's board letters
 };
 
-// A candidate before it becomes a row: enough to sort it and to spell it.
-struct Found {
-    std::uint64_t order;     // points, highest first, then the word's alphabetical rank
-    std::uint64_t emission;  // the order in which the searches would list it
-    std::uint32_t index;     // the word's index in the list of its length
-    std::uint8_t length;
-    std::uint8_t x, y;
-    char direction;
-    int points;
-};
-
 int letterMultiplier(char code) { return code == '1' ? 2 : code == '2' ? 3 : 1; }
 int wordMultiplier(char code) { return code == '3' ? 2 : code == '4' ? 3 : 1; }
 
+// Generation, line by line. A move through board letters is generated once, from the last
+// letter of the leftmost run of board letters it covers: the graph reads that run backwards,
+// then the new tiles to its left, then the word goes on rightwards from the run. A move of new
+// tiles only (laid beside the board) is generated from the leftmost square it covers that forms
+// a cross word, the same way. Blanks try only the letters that the square and the graph allow.
 class Generator {
 public:
-    Generator(const WordTrie& trie, const Board& board, const Rack& rack, const SearchRequest& request)
-        : trie_(trie), board_(board), rackTiles_(rack.tileCount()), counts_(rack.letterCounts()),
-          blanks_(rack.blanks()), language_(request.language)
+    Generator(const WordGraph& graph, const Board& board, const Rack& rack, const SearchRequest& request,
+              std::vector<std::uint64_t>& keys)
+        : graph_(graph), board_(board), rackTiles_(rack.tileCount()), rackCounts_(rack.letterCounts()),
+          counts_(rack.letterCounts()), blanks_(rack.blanks()), language_(request.language), keys_(keys)
     {
         for (int l = 0; l < 26; ++l) {
             values_[l] = letterValue(static_cast<char>('A' + l), request.language);
@@ -65,29 +89,24 @@ public:
         request.lengths.crossingBounds(crossLow_, crossHigh_);
         request.lengths.wholeWordBounds(rackTiles_, wholeLow_, wholeHigh_);
         wholeHigh_ = std::min(wholeHigh_, tiles_);
-        maxLength_ = std::max(std::min(crossHigh_, kSize), std::min(wholeHigh_, kSize));
-        const int minLength = std::max(2, std::min(crossLow_, wholeLow_));
+        crossLow_ = std::max(crossLow_, 2);
+        wholeLow_ = std::max(wholeLow_, 2);
         for (int depth = 0; depth <= kSize; ++depth) {
-            std::uint16_t mask = 0;
-            for (int k = 0; depth + k <= kSize; ++k) {
-                if (depth + k >= minLength && depth + k <= maxLength_)
-                    mask |= static_cast<std::uint16_t>(1u << k);
-            }
-            lengthMask_[depth] = mask;
+            lengthsCross_[depth] = lengthMask(depth, crossLow_, crossHigh_);
+            lengthsWhole_[depth] = lengthMask(depth, wholeLow_, wholeHigh_);
         }
     }
-
-    std::vector<Found>& found() { return found_; }
 
     // The opening move: every word the rack forms, laid through the centre square.
     void opening()
     {
-        if (wholeHigh_ >= 2)
-            openingWalk(WordTrie::kRoot, 0);
+        if (wholeHigh_ >= wholeLow_)
+            openingWalk(WordGraph::kRoot, 0);
     }
 
-    // Works out, for every empty square and both directions, which letters make good cross words.
-    void prepareLines()
+    // Works out, for every empty square next to a tile and both directions, which letters make
+    // good cross words.
+    void prepareSquares()
     {
         for (int dir = 0; dir < 2; ++dir) {
             for (int j = 1; j <= kSize; ++j) {
@@ -103,26 +122,60 @@ public:
         dir_ = dir;
         line_ = squares_[dir][j].data();
         lineIndex_ = j;
-        prepareEnds();
-        for (int a = 1; a <= kSize; ++a) {
-            if (a > 1 && line_[a - 1].letter >= 0)
-                continue;  // a word never starts right after a board letter
-            int r = a;
-            while (r <= kSize && line_[r].letter < 0 && !line_[r].hasCross)
-                ++r;
-            if (r > kSize)
-                continue;  // nothing on the board to reach from here
-            const int needed = (r - a) + (line_[r].letter < 0 ? 1 : 0);
-            if (needed > tiles_ || r - a >= maxLength_)
-                continue;
-            start_ = a;
-            reachTarget_ = r;
-            reachNeed_ = line_[r].letter >= 0 ? 1u << line_[r].letter : line_[r].cross;
-            walk(a, WordTrie::kRoot, 0, 0, 0, 1, 0, false, false);
+        prepareLine();
+        if (crossHigh_ >= crossLow_) {
+            for (int p = 1; p <= kSize;) {
+                if (!tile(p)) {
+                    ++p;
+                    continue;
+                }
+                const int s = p;
+                while (p <= kSize && tile(p))
+                    ++p;
+                fromRun(s, p - 1);
+            }
+        }
+        if (wholeHigh_ >= wholeLow_) {
+            for (int a = 1; a <= kSize; ++a) {
+                if (!tile(a) && line_[a].hasCross && !tile(a - 1) && !tile(a + 1))
+                    fromAnchor(a);
+            }
         }
     }
 
 private:
+    static std::uint16_t lengthMask(int depth, int low, int high)
+    {
+        std::uint16_t mask = 0;
+        for (int k = 0; depth + k <= kSize; ++k) {
+            if (depth + k >= low && depth + k <= high)
+                mask = static_cast<std::uint16_t>(mask | (1u << k));
+        }
+        return mask;
+    }
+
+    const WordGraph::Node& node(std::uint32_t id) const { return graph_.node(id); }
+    bool tile(int p) const { return line_[p].letter >= 0; }
+    std::uint32_t available() const { return blanks_ > 0 ? kAllLetters : rackMask_; }
+
+    // The rack's own tile when one is left, else a blank.
+    bool take(int l)
+    {
+        const bool blank = counts_[l] == 0;
+        if (blank)
+            --blanks_;
+        else if (--counts_[l] == 0)
+            rackMask_ &= ~(1u << l);
+        return blank;
+    }
+    void giveBack(int l, bool blank)
+    {
+        if (blank)
+            ++blanks_;
+        else if (counts_[l]++ == 0)
+            rackMask_ |= 1u << l;
+    }
+
     // A board tile counts at its face value, whatever square it lies on; a blank counts 0.
     int faceValue(int x, int y) const
     {
@@ -151,15 +204,15 @@ private:
             bx -= dx;
             by -= dy;
         }
-        std::uint32_t node = WordTrie::kRoot;
+        std::uint32_t id = WordGraph::kRoot;
         bool alive = true;
         bool any = false;
         for (int cx = bx + dx, cy = by + dy; cx != x || cy != y; cx += dx, cy += dy) {
             any = true;
             s.crossBase += faceValue(cx, cy);
             const int l = board_.letter(cx, cy) - 'A';
-            if (alive && (trie_.mask(node) & (1u << l)))
-                node = trie_.child(node, l);
+            if (alive && (node(id).mask & (1u << l)))
+                id = WordGraph::child(node(id), l);
             else
                 alive = false;
         }
@@ -176,157 +229,273 @@ private:
         s.cross = 0;
         if (!alive)
             return s;
-        for (std::uint32_t m = trie_.mask(node); m != 0; m &= m - 1) {
-            const int l = __builtin_ctz(m);
-            std::uint32_t n = trie_.child(node, l);
+        for (std::uint32_t m = node(id).mask; m != 0; m &= m - 1) {
+            const int l = std::countr_zero(m);
+            std::uint32_t n = WordGraph::child(node(id), l);
             bool ok = true;
             for (int k = 0; k < afterCount && ok; ++k) {
-                if (trie_.mask(n) & (1u << after[k]))
-                    n = trie_.child(n, after[k]);
+                if (node(n).mask & (1u << after[k]))
+                    n = WordGraph::child(node(n), after[k]);
                 else
                     ok = false;
             }
-            if (ok && trie_.terminal(n))
+            if (ok && (node(n).ends & 1))
                 s.cross |= 1u << l;
         }
         return s;
     }
 
-    // For each square p and count of tiles left, the squares at or after p (as offsets from p)
-    // where a word may end.
-    void prepareEnds()
+    // Where new tiles may go to the left of each square, and where a word may end after it.
+    void prepareLine()
     {
+        roomRun_[0] = roomFree_[0] = 0;
+        for (int p = 1; p <= kSize; ++p) {
+            // A tile may go on an empty square whose left neighbour holds no tile: a word never
+            // starts right after a board letter, nor takes one in on its left past a new tile.
+            const bool free = !tile(p) && !tile(p - 1);
+            roomRun_[p] = free ? roomRun_[p - 1] + 1 : 0;
+            roomFree_[p] = free && !line_[p].hasCross ? roomFree_[p - 1] + 1 : 0;
+        }
         for (int p = 1; p <= kSize; ++p) {
             for (int left = 0; left <= kBingoTiles; ++left) {
-                std::uint16_t mask = 0;
+                std::uint16_t through = 0;
                 int tilesLeft = left;
                 for (int e = p; e <= kSize; ++e) {
-                    if (e > p && line_[e].letter < 0 && tilesLeft-- == 0)
+                    if (e > p && !tile(e) && tilesLeft-- == 0)
                         break;
-                    if (e == kSize || line_[e + 1].letter < 0)
-                        mask |= static_cast<std::uint16_t>(1u << (e - p));
+                    if (!tile(e + 1))
+                        through = static_cast<std::uint16_t>(through | (1u << (e - p)));
                 }
-                endsFrom_[p][left] = mask;
+                std::uint16_t beside = 0;
+                tilesLeft = left;
+                for (int e = p; e <= kSize; ++e) {
+                    if (e > p && (tile(e) || tilesLeft-- == 0))
+                        break;
+                    if (!tile(e + 1))
+                        beside = static_cast<std::uint16_t>(beside | (1u << (e - p)));
+                }
+                endsRun_[p][left] = through;
+                endsFree_[p][left] = beside;
             }
         }
     }
 
-    // Square p of the current line, the word so far spelt by `node`.
-    void walk(int p, std::uint32_t node, int depth, int used, int main, int mult, int cross, bool hasLetter,
-              bool touched)
+    // Moves whose leftmost run of board letters is squares s..e.
+    void fromRun(int s, int e)
     {
-        if (depth >= maxLength_)
+        WordGraph::Left state = graph_.leftRoot();
+        int faces = 0;
+        for (int q = e; q >= s; --q) {
+            const int l = line_[q].letter;
+            if (!(WordGraph::leftMask(state) & (1u << l)))
+                return;  // no word holds these letters together
+            state = graph_.leftChild(state, l);
+            faces += line_[q].face;
+        }
+        if (WordGraph::leftStill(state) > std::min(roomRun_[s - 1], tiles_))
             return;
+        runStart_ = s;
+        runEnd_ = e;
+        runFaces_ = faces;
+        leftOfRun(s - 1, state, 0);
+    }
+
+    // New tiles to the left of the run, from square p leftwards; the word now starts at p + 1.
+    void leftOfRun(int p, WordGraph::Left state, int used)
+    {
+        if (WordGraph::accepts(state))
+            fromStart(p + 1, runEnd_, used, true);
+        if (used == tiles_ || roomRun_[p] == 0)
+            return;
+        const int room = std::min(roomRun_[p - 1], tiles_ - used - 1);
+        for (std::uint32_t allowed = WordGraph::leftMask(state) & line_[p].cross & available(); allowed != 0;
+             allowed &= allowed - 1) {
+            const int l = std::countr_zero(allowed);
+            const WordGraph::Left next = graph_.leftChild(state, l);
+            if (WordGraph::leftStill(next) > room)
+                continue;
+            placeLeft(p, l, next, used, &Generator::leftOfRun);
+        }
+    }
+
+    // Moves of new tiles only whose leftmost square forming a cross word is a.
+    void fromAnchor(int a)
+    {
+        anchor_ = a;
+        const WordGraph::Left root = graph_.leftRoot();
+        const int room = std::min(roomFree_[a - 1], tiles_ - 1);
+        for (std::uint32_t allowed = WordGraph::leftMask(root) & line_[a].cross & available(); allowed != 0;
+             allowed &= allowed - 1) {
+            const int l = std::countr_zero(allowed);
+            const WordGraph::Left next = graph_.leftChild(root, l);
+            if (WordGraph::leftStill(next) > room)
+                continue;
+            placeLeft(a, l, next, 0, &Generator::leftOfAnchor);
+        }
+    }
+
+    void leftOfAnchor(int p, WordGraph::Left state, int used)
+    {
+        if (WordGraph::accepts(state))
+            fromStart(p + 1, anchor_, used, false);
+        if (used == tiles_ || roomFree_[p] == 0)
+            return;
+        const int room = std::min(roomFree_[p - 1], tiles_ - used - 1);
+        for (std::uint32_t allowed = WordGraph::leftMask(state) & available(); allowed != 0; allowed &= allowed - 1) {
+            const int l = std::countr_zero(allowed);
+            const WordGraph::Left next = graph_.leftChild(state, l);
+            if (WordGraph::leftStill(next) > room)
+                continue;
+            placeLeft(p, l, next, used, &Generator::leftOfAnchor);
+        }
+    }
+
+    void placeLeft(int p, int l, WordGraph::Left next, int used, void (Generator::*onward)(int, WordGraph::Left, int))
+    {
+        const bool blank = take(l);
+        leftBlanks_ += blank;
+        placed_[p] = l;
+        (this->*onward)(p - 1, next, used + 1);
+        leftBlanks_ -= blank;
+        giveBack(l, blank);
+    }
+
+    // The word starts at `start` and is known up to `end`: find its prefix in the tree, score
+    // what lies left of `end`, and carry on rightwards.
+    void fromStart(int start, int end, int used, bool throughRun)
+    {
+        std::uint32_t id = WordGraph::kRoot;
+        for (int q = start; q <= end; ++q) {
+            const int l = tile(q) ? line_[q].letter : placed_[q];
+            if (!(node(id).mask & (1u << l)))
+                return;
+            id = WordGraph::child(node(id), l);
+        }
+        const int depth = end - start + 1;
+        const int tilesLeft = tiles_ - used;
+        const std::uint16_t ends = throughRun ? endsRun_[end][tilesLeft] & lengthsCross_[depth]
+                                              : endsFree_[end][tilesLeft] & lengthsWhole_[depth];
+        if (!(node(id).ends & ends))
+            return;
+        // The earliest squares take the rack's own tiles; a letter the rack runs short of takes
+        // blanks on its later squares. Tiles to the left were taken right to left, so when blanks
+        // went there, which ones they are is settled only now.
+        std::array<int, 26> taken{};
+        int main = throughRun ? runFaces_ : 0;
+        int mult = 1;
+        int cross = 0;
+        const int lastNew = throughRun ? runStart_ - 1 : end;
+        for (int q = start; q <= lastNew; ++q) {
+            const int l = placed_[q];
+            const bool blank = leftBlanks_ > 0 && taken[l]++ >= rackCounts_[l];
+            const Square& s = line_[q];
+            const int tileValue = blank ? 0 : values_[l] * s.letterMult;
+            main += tileValue;
+            mult *= s.wordMult;
+            if (s.hasCross)
+                cross += (s.crossBase + tileValue) * s.wordMult;
+        }
+        start_ = start;
+        if (throughRun)
+            advanceRun(end, id, depth, used, main, mult, cross);
+        else
+            advanceFree(end, id, depth, used, main, mult, cross);
+    }
+
+    // The word covers start_ .. p: list it if it may end here, then go on rightwards.
+    void advanceRun(int p, std::uint32_t id, int depth, int used, int main, int mult, int cross)
+    {
+        if (!tile(p + 1) && (node(id).ends & 1) && used >= 1 && depth >= crossLow_ && depth <= crossHigh_)
+            emit(id, depth, kCrossing, (rackTiles_ - used) * kPlacements + placementKey(), points(main, mult, cross, used));
+        if (p < kSize)
+            walkRun(p + 1, id, depth, used, main, mult, cross);
+    }
+
+    void walkRun(int p, std::uint32_t id, int depth, int used, int main, int mult, int cross)
+    {
+        const WordGraph::Node& n = node(id);
         const Square& s = line_[p];
         if (s.letter >= 0) {
-            if (!(trie_.mask(node) & (1u << s.letter)))
-                return;
-            advance(p, trie_.child(node, s.letter), depth + 1, used, main + s.face, mult, cross, true, touched);
+            if (n.mask & (1u << s.letter))
+                advanceRun(p, WordGraph::child(n, s.letter), depth + 1, used, main + s.face, mult, cross);
             return;
         }
         if (used == tiles_)
             return;
-        std::uint32_t allowed = trie_.mask(node) & s.cross & (blanks_ > 0 ? kAllLetters : rackMask_);
-        // Until the word meets the board, keep only prefixes that some word carries on to the
-        // letter the board demands at the first square that touches it.
-        const bool reaching = !hasLetter && !touched && p < reachTarget_;
-        while (allowed != 0) {
-            const int l = __builtin_ctz(allowed);
-            allowed &= allowed - 1;
-            const std::uint32_t next = trie_.child(node, l);
-            if (reaching && !(trie_.lettersBelow(next, reachTarget_ - p) & reachNeed_))
+        const std::uint16_t ends = endsRun_[p][tiles_ - used - 1] & lengthsCross_[depth + 1];
+        for (std::uint32_t allowed = n.mask & s.cross & available(); allowed != 0; allowed &= allowed - 1) {
+            const int l = std::countr_zero(allowed);
+            const std::uint32_t next = WordGraph::child(n, l);
+            if (!(node(next).ends & ends))
                 continue;
-            // Some word below must end where a word may end: before an empty square or the
-            // edge, within the tiles left and the lengths searched.
-            if (!(trie_.endsBelow(next) & endsFrom_[p][tiles_ - used - 1] & lengthMask_[depth + 1]))
-                continue;
-            // The rack's own tile when one is left, else a blank: no other assignment is tried.
-            const bool blank = counts_[l] == 0;
-            if (blank)
-                --blanks_;
-            else if (--counts_[l] == 0)
-                rackMask_ &= ~(1u << l);
-            blankAt_[depth] = blank;
-            const int tile = blank ? 0 : values_[l] * s.letterMult;
-            const int crossPoints = s.hasCross ? (s.crossBase + tile) * s.wordMult : 0;
-            advance(p, next, depth + 1, used + 1, main + tile, mult * s.wordMult, cross + crossPoints, hasLetter,
-                    touched || s.hasCross);
-            if (blank)
-                ++blanks_;
-            else if (counts_[l]++ == 0)
-                rackMask_ |= 1u << l;
+            const bool blank = take(l);
+            const int tileValue = blank ? 0 : values_[l] * s.letterMult;
+            const int crossPoints = s.hasCross ? (s.crossBase + tileValue) * s.wordMult : 0;
+            advanceRun(p, next, depth + 1, used + 1, main + tileValue, mult * s.wordMult, cross + crossPoints);
+            giveBack(l, blank);
         }
     }
 
-    // The word now covers squares start_ .. p; list it if it may end here, then go on.
-    void advance(int p, std::uint32_t node, int depth, int used, int main, int mult, int cross, bool hasLetter,
-                 bool touched)
+    void advanceFree(int p, std::uint32_t id, int depth, int used, int main, int mult, int cross)
     {
-        if ((p == kSize || line_[p + 1].letter < 0) && trie_.terminal(node)) {
-            const int points = main * mult + cross + (used == kBingoTiles ? kBingoBonus : 0);
-            if (hasLetter) {
-                if (used >= 1 && depth >= crossLow_ && depth <= crossHigh_) {
-                    const int sub = (rackTiles_ - used) * 2 * kSize * kSize + placementKey();
-                    record(node, depth, kCrossing, static_cast<std::uint64_t>(sub), points);
-                }
-            } else if (touched && depth >= wholeLow_ && depth <= wholeHigh_) {
-                record(node, depth, kWholeWord, static_cast<std::uint64_t>(placementKey()), points);
-            }
-        }
+        if (tile(p + 1))
+            return;  // the word would take in a board letter: not a move of new tiles only
+        if ((node(id).ends & 1) && depth >= wholeLow_ && depth <= wholeHigh_)
+            emit(id, depth, kWholeWord, placementKey(), points(main, mult, cross, used));
         if (p < kSize)
-            walk(p + 1, node, depth, used, main, mult, cross, hasLetter, touched);
+            walkFree(p + 1, id, depth, used, main, mult, cross);
+    }
+
+    void walkFree(int p, std::uint32_t id, int depth, int used, int main, int mult, int cross)
+    {
+        if (used == tiles_ || tile(p + 1))
+            return;
+        const WordGraph::Node& n = node(id);
+        const Square& s = line_[p];
+        const std::uint16_t ends = endsFree_[p][tiles_ - used - 1] & lengthsWhole_[depth + 1];
+        for (std::uint32_t allowed = n.mask & s.cross & available(); allowed != 0; allowed &= allowed - 1) {
+            const int l = std::countr_zero(allowed);
+            const std::uint32_t next = WordGraph::child(n, l);
+            if (!(node(next).ends & ends))
+                continue;
+            const bool blank = take(l);
+            const int tileValue = blank ? 0 : values_[l] * s.letterMult;
+            const int crossPoints = s.hasCross ? (s.crossBase + tileValue) * s.wordMult : 0;
+            advanceFree(p, next, depth + 1, used + 1, main + tileValue, mult * s.wordMult, cross + crossPoints);
+            giveBack(l, blank);
+        }
+    }
+
+    static int points(int main, int mult, int cross, int used)
+    {
+        return main * mult + cross + (used == kBingoTiles ? kBingoBonus : 0);
     }
 
     // Direction first (across before down), then the line, then the start square.
     int placementKey() const { return dir_ * kSize * kSize + (lineIndex_ - 1) * kSize + (start_ - 1); }
 
-    void record(std::uint32_t node, int length, Phase phase, std::uint64_t sub, int points)
+    void emit(std::uint32_t id, int length, Phase phase, int placement, int points)
     {
-        const int x = dir_ == 0 ? start_ : lineIndex_;
-        const int y = dir_ == 0 ? lineIndex_ : start_;
-        for (std::uint32_t index : trie_.entries(node))
-            push(index, length, phase, sub, points, x, y, dir_ == 0 ? 'H' : 'V');
+        const std::uint64_t bounded = static_cast<std::uint64_t>(std::clamp(points, 0, static_cast<int>(kPointsField)));
+        keys_.push_back(((kPointsField - bounded) << kPointsShift) |
+                        (static_cast<std::uint64_t>(node(id).word) << kRankShift) | (phase << kPhaseShift) |
+                        (static_cast<std::uint64_t>(placement) << kPlacementShift) | static_cast<std::uint64_t>(length));
     }
 
-    void push(std::uint32_t index, int length, Phase phase, std::uint64_t sub, int points, int x, int y,
-              char direction)
+    void openingWalk(std::uint32_t id, int depth)
     {
-        Found f;
-        const std::uint64_t inverted = 0xFFFFu - static_cast<std::uint64_t>(std::min(points, 0xFFFF));
-        f.order = (inverted << 32) | trie_.rank(length, index);
-        f.emission = (static_cast<std::uint64_t>(phase) << 62) | (static_cast<std::uint64_t>(kSize - length) << 56) |
-                     (static_cast<std::uint64_t>(index) << 24) | sub;
-        f.index = index;
-        f.length = static_cast<std::uint8_t>(length);
-        f.x = static_cast<std::uint8_t>(x);
-        f.y = static_cast<std::uint8_t>(y);
-        f.direction = direction;
-        f.points = points;
-        found_.push_back(f);
-    }
-
-    void openingWalk(std::uint32_t node, int depth)
-    {
-        std::uint32_t allowed = trie_.mask(node) & (blanks_ > 0 ? kAllLetters : rackMask_);
-        while (allowed != 0) {
-            const int l = __builtin_ctz(allowed);
-            allowed &= allowed - 1;
-            const std::uint32_t next = trie_.child(node, l);
-            const bool blank = counts_[l] == 0;
-            if (blank)
-                --blanks_;
-            else if (--counts_[l] == 0)
-                rackMask_ &= ~(1u << l);
+        const WordGraph::Node& n = node(id);
+        for (std::uint32_t allowed = n.mask & available(); allowed != 0; allowed &= allowed - 1) {
+            const int l = std::countr_zero(allowed);
+            const std::uint32_t next = WordGraph::child(n, l);
+            const bool blank = take(l);
             letterAt_[depth] = l;
             blankAt_[depth] = blank;
-            if (trie_.terminal(next) && depth + 1 >= wholeLow_ && depth + 1 <= wholeHigh_)
+            if ((node(next).ends & 1) && depth + 1 >= wholeLow_ && depth + 1 <= wholeHigh_)
                 recordOpening(next, depth + 1);
             if (depth + 1 < wholeHigh_)
                 openingWalk(next, depth + 1);
-            if (blank)
-                ++blanks_;
-            else if (counts_[l]++ == 0)
-                rackMask_ |= 1u << l;
+            giveBack(l, blank);
         }
     }
 
@@ -364,7 +533,7 @@ private:
         return column;
     }
 
-    void recordOpening(std::uint32_t node, int n)
+    void recordOpening(std::uint32_t id, int n)
     {
         if (n > kBingoTiles)
             return;  // a rack holds seven tiles at most
@@ -376,47 +545,51 @@ private:
             sum += valeur_pion(std::string_view(letter, 1), blankAt_[i], true, Board::premiumCode(s + i, 8),
                                language_, factor);
         }
-        const int points = sum * (factor > 0 ? factor : 1) + (n == kBingoTiles ? kBingoBonus : 0);
-        for (std::uint32_t index : trie_.entries(node)) {
-            push(index, n, kWholeWord, 0, points, s, 8, 'H');
-            push(index, n, kWholeWord, 1, points, 8, s, 'V');
-        }
+        const int total = sum * (factor > 0 ? factor : 1) + (n == kBingoTiles ? kBingoBonus : 0);
+        // Across on row H from column s, then down column 8 from row s.
+        emit(id, n, kWholeWord, (8 - 1) * kSize + (s - 1), total);
+        emit(id, n, kWholeWord, kSize * kSize + (8 - 1) * kSize + (s - 1), total);
     }
 
-    const WordTrie& trie_;
+    const WordGraph& graph_;
     const Board& board_;
     int rackTiles_;  // characters of the rack text, full stops included
     int tiles_ = 0;  // tiles a word can use: letters and blanks
+    std::array<int, 26> rackCounts_;
     std::array<int, 26> counts_;
     int blanks_;
+    int leftBlanks_ = 0;  // blanks taken by the tiles left of where a move started
     Language language_;
+    std::vector<std::uint64_t>& keys_;
     std::uint32_t rackMask_ = 0;
     std::array<int, 26> values_{};
-    int crossLow_ = 2, crossHigh_ = 15, wholeLow_ = 2, wholeHigh_ = 7, maxLength_ = 15;
+    int crossLow_ = 2, crossHigh_ = 15, wholeLow_ = 2, wholeHigh_ = 7;
+    std::array<std::uint16_t, kSize + 1> lengthsCross_{};
+    std::array<std::uint16_t, kSize + 1> lengthsWhole_{};
 
     std::array<std::array<std::array<Square, kSize + 2>, kSize + 1>, 2> squares_{};
     const Square* line_ = nullptr;
     int dir_ = 0;
     int lineIndex_ = 1;
     int start_ = 1;
-    int reachTarget_ = 1;
-    std::uint32_t reachNeed_ = 0;
-    std::array<std::array<std::uint16_t, kBingoTiles + 1>, kSize + 1> endsFrom_{};
-    std::array<std::uint16_t, kSize + 1> lengthMask_{};
+    int runStart_ = 1, runEnd_ = 1, runFaces_ = 0;
+    int anchor_ = 1;
+    std::array<int, kSize + 2> roomRun_{};
+    std::array<int, kSize + 2> roomFree_{};
+    std::array<int, kSize + 2> placed_{};
+    std::array<std::array<std::uint16_t, kBingoTiles + 1>, kSize + 1> endsRun_{};
+    std::array<std::array<std::uint16_t, kBingoTiles + 1>, kSize + 1> endsFree_{};
     std::array<int, kSize + 1> letterAt_{};
     std::array<bool, kSize + 1> blankAt_{};
-    std::vector<Found> found_;
 };
 
 // "Mots les plus longs": each search keeps only the rows of its first productive length.
-void keepLongest(std::vector<Found>& found)
+void keepLongest(std::vector<std::uint64_t>& keys)
 {
     std::array<int, 2> longest{0, 0};
-    for (const Found& f : found) {
-        auto& l = longest[f.emission >> 62];
-        l = std::max(l, static_cast<int>(f.length));
-    }
-    std::erase_if(found, [&](const Found& f) { return f.length != longest[f.emission >> 62]; });
+    for (const std::uint64_t key : keys)
+        longest[keyPhase(key)] = std::max(longest[keyPhase(key)], keyLength(key));
+    std::erase_if(keys, [&](std::uint64_t key) { return keyLength(key) != longest[keyPhase(key)]; });
 }
 
 }  // namespace
@@ -427,11 +600,13 @@ MoveSearch::~MoveSearch() = default;
 
 void MoveSearch::prepare()
 {
-    if (!trie_ || generation_ != lists_.generation() || lists_.totalWords() != indexedWords_) {
-        trie_ = std::make_unique<detail::WordTrie>(lists_);
+    if (!graph_ || generation_ != lists_.generation() || lists_.totalWords() != indexedWords_) {
+        graph_ = std::make_unique<WordGraph>(WordGraph::build(lists_, lists_.contentChecksum()));
         generation_ = lists_.generation();
         indexedWords_ = lists_.totalWords();
     }
+    if (!buffers_)
+        buffers_ = std::make_unique<detail::SearchBuffers>();
 }
 
 SearchResult MoveSearch::search(const Board& board, const SearchRequest& request, const SearchControl& control)
@@ -444,13 +619,15 @@ SearchResult MoveSearch::search(const Board& board, const SearchRequest& request
     }
     prepare();
 
-    Generator generator(*trie_, board, rack, request);
+    std::vector<std::uint64_t>& keys = buffers_->keys;
+    keys.clear();
+    Generator generator(*graph_, board, rack, request, keys);
     using Clock = std::chrono::steady_clock;
     auto lastYield = Clock::now();
     if (board.DebutPartie()) {
         generator.opening();
     } else {
-        generator.prepareLines();
+        generator.prepareSquares();
         for (int line = 0; line < 2 * kSize && !result.stopped; ++line) {
             if (control.stop.stop_requested()) {
                 result.stopped = true;
@@ -464,27 +641,56 @@ SearchResult MoveSearch::search(const Board& board, const SearchRequest& request
         }
     }
 
-    std::vector<Found>& found = generator.found();
     if (request.lengths.kind == LengthChoice::Kind::Longest)
-        keepLongest(found);
+        keepLongest(keys);
 
-    // scoremax and best_mot follow the order in which the searches list their rows.
-    const Found* best = nullptr;
-    for (const Found& f : found) {
-        if (f.points > 0 && (!best || f.points > best->points || (f.points == best->points && f.emission < best->emission)))
-            best = &f;
-    }
-    if (best) {
-        result.scoremax = best->points;
-        result.best_mot = lists_.words(best->length)[best->index];
+    const WordGraph& graph = *graph_;
+    auto firstEntry = [&](std::uint64_t key) { return graph.entries(keyRank(key)).front(); };
+    auto text = [&](std::uint32_t entry) {
+        return lists_.words(WordGraph::entryLength(entry))[WordGraph::entryIndex(entry)];
+    };
+
+    // scoremax and best_mot follow the order in which the searches list their rows: crossing
+    // words first, longer words first, then the words' order in their list, then the placement.
+    if (!keys.empty()) {
+        const std::uint64_t top = std::min_element(keys.begin(), keys.end())[0] >> kPointsShift;
+        if (keyPoints(top << kPointsShift) > 0) {
+            auto listed = [&](std::uint64_t key) {
+                return std::tuple(keyPhase(key), -keyLength(key), WordGraph::entryIndex(firstEntry(key)),
+                                  keyPlacement(key));
+            };
+            std::uint64_t best = 0;
+            bool found = false;
+            for (const std::uint64_t key : keys) {
+                if ((key >> kPointsShift) == top && (!found || listed(key) < listed(best))) {
+                    best = key;
+                    found = true;
+                }
+            }
+            result.scoremax = keyPoints(best);
+            result.best_mot = text(firstEntry(best));
+        }
     }
 
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        return a.order != b.order ? a.order < b.order : a.emission < b.emission;
-    });
-    result.rows.reserve(found.size());
-    for (const Found& f : found) {
-        result.rows.push_back(Candidate{lists_.words(f.length)[f.index], f.x, f.y, f.direction, f.length, f.points});
+    std::sort(keys.begin(), keys.end());
+    result.rows.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size();) {
+        // A word listed on several lines gives its rows once per line, in list order.
+        std::size_t j = i + 1;
+        while (j < keys.size() && (keys[j] >> kPhaseShift) == (keys[i] >> kPhaseShift))
+            ++j;
+        for (const std::uint32_t entry : graph.entries(keyRank(keys[i]))) {
+            const std::string_view word = text(entry);
+            for (std::size_t k = i; k < j; ++k) {
+                const int placement = keyPlacement(keys[k]) % kPlacements;
+                const int dir = placement / (kSize * kSize);
+                const int line = placement % (kSize * kSize) / kSize + 1;
+                const int start = placement % kSize + 1;
+                result.rows.push_back(Candidate{std::string(word), dir == 0 ? start : line, dir == 0 ? line : start,
+                                                dir == 0 ? 'H' : 'V', keyLength(keys[k]), keyPoints(keys[k])});
+            }
+        }
+        i = j;
     }
     return result;
 }

@@ -14,15 +14,16 @@ namespace motrane {
 class WordLists;
 
 namespace detail {
-class WordTrie;
+class WordGraph;
+struct SearchBuffers;
 }
 
 // The move search behind "Chercher": the crossing words, the parallel placements and the
 // opening move, scored, checked against the word list and put in the candidate list's order.
 class MoveSearch {
 public:
-    // Searches `lists`, which must outlive this object. The word index is built on the first
-    // search and again whenever the lists have been emptied since.
+    // Searches `lists`, which must outlive this object. The word index is made ready on the
+    // first search and again whenever the lists have been emptied since.
     explicit MoveSearch(const WordLists& lists);
     ~MoveSearch();
     MoveSearch(const MoveSearch&) = delete;
@@ -32,12 +33,16 @@ public:
     // order, with scoremax and best_mot. A rack of blanks only runs no search (noLetters).
     SearchResult search(const Board& board, const SearchRequest& request, const SearchControl& control = {});
 
-    // Builds the word index now rather than on the first search.
+    // Makes the word index ready now rather than on the first search. When the lists have an
+    // index folder, an image of the index kept there is read if it matches the lists; otherwise
+    // the index is built and its image written there for the next start (an image that cannot
+    // be read or written is simply built again).
     void prepare();
 
 private:
     const WordLists& lists_;
-    std::unique_ptr<detail::WordTrie> trie_;
+    std::unique_ptr<detail::WordGraph> graph_;
+    std::unique_ptr<detail::SearchBuffers> buffers_;
     std::uint64_t generation_ = 0;
     std::size_t indexedWords_ = 0;
 };

@@ -1,0 +1,466 @@
+#include "solver/WordGraph.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "lexicon/Checksum.h"
+#include "lexicon/WordLists.h"
+
+namespace motrane::detail {
+
+namespace {
+
+constexpr std::uint32_t kAllLetters = (1u << 26) - 1;
+constexpr int kLetters = 26;
+
+// The image: this header, then the prefix-tree nodes, the left graph's records, the start of
+// each word's entries (one more than there are words) and the entries, in host byte order.
+struct Header {
+    char magic[8];
+    std::uint32_t version;
+    std::uint32_t headerBytes;
+    std::uint64_t listsChecksum;
+    std::uint64_t payloadChecksum;
+    std::uint32_t nodeCount;
+    std::uint32_t leftCount;
+    std::uint32_t wordCount;
+    std::uint32_t entryCount;
+    std::uint32_t listSizes[kMaxWordLength + 1];
+};
+static_assert(sizeof(Header) % 8 == 0);
+static_assert(sizeof(WordGraph::Node) == 16);
+
+constexpr char kMagic[8] = {'M', 'O', 'T', 'R', 'I', 'D', 'X', '\n'};
+// Any change to the layout or to what the graph means changes this number.
+constexpr std::uint32_t kVersion = 1;
+
+struct Layout {
+    std::uint64_t nodes, left, entryStart, entries, total;
+};
+
+Layout layoutFor(std::uint64_t nodeCount, std::uint64_t leftCount, std::uint64_t wordCount, std::uint64_t entryCount)
+{
+    Layout l;
+    l.nodes = sizeof(Header);
+    l.left = l.nodes + nodeCount * sizeof(WordGraph::Node);
+    l.entryStart = l.left + leftCount * sizeof(WordGraph::Left);
+    l.entries = l.entryStart + (wordCount + 1) * sizeof(std::uint32_t);
+    l.total = (l.entries + entryCount * sizeof(std::uint32_t) + 7) / 8 * 8;
+    return l;
+}
+
+bool wellFormed(std::string_view word, int length)
+{
+    if (static_cast<int>(word.size()) != length)
+        return false;
+    return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+struct Entry {
+    std::string_view word;
+    std::uint32_t packed;  // length and index, as WordGraph::entries gives them
+};
+
+// Every well-formed line of the lists, in alphabetical order, the lines of one word in list order.
+std::vector<Entry> sortedEntries(const WordLists& lists)
+{
+    auto byWord = [](const Entry& a, const Entry& b) { return a.word != b.word ? a.word < b.word : a.packed < b.packed; };
+    std::vector<Entry> entries;
+    entries.reserve(lists.totalWords());
+    std::vector<std::size_t> bounds{0};
+    for (int n = kMinWordLength; n <= kMaxWordLength; ++n) {
+        const WordLists::List& list = lists.words(n);
+        if (list.size() >= (std::size_t{1} << WordGraph::kIndexBits))
+            throw std::length_error("a word list is too long to index");
+        for (std::uint32_t i = 0; i < list.size(); ++i) {
+            if (wellFormed(list[i], n))
+                entries.push_back({list[i], (static_cast<std::uint32_t>(n) << WordGraph::kIndexBits) | i});
+        }
+        // Each list is usually in alphabetical order already: sort the ones that are not, then merge.
+        const auto first = entries.begin() + static_cast<std::ptrdiff_t>(bounds.back());
+        if (!std::is_sorted(first, entries.end(), byWord))
+            std::sort(first, entries.end(), byWord);
+        bounds.push_back(entries.size());
+    }
+    while (bounds.size() > 2) {
+        std::vector<std::size_t> merged{0};
+        for (std::size_t b = 2; b < bounds.size(); b += 2) {
+            const auto begin = entries.begin();
+            std::inplace_merge(begin + static_cast<std::ptrdiff_t>(bounds[b - 2]),
+                               begin + static_cast<std::ptrdiff_t>(bounds[b - 1]),
+                               begin + static_cast<std::ptrdiff_t>(bounds[b]), byWord);
+            merged.push_back(bounds[b]);
+        }
+        if (bounds.size() % 2 == 0)
+            merged.push_back(bounds.back());
+        bounds = std::move(merged);
+    }
+    return entries;
+}
+
+// A reversed prefix packed five bits a letter from the top, so that sorting the numbers sorts
+// the strings (a shorter string first, its missing letters being zeros).
+using Packed = unsigned __int128;
+constexpr int kPackedTop = 123;
+
+Packed packReversed(std::string_view prefix)
+{
+    Packed key = 0;
+    int shift = kPackedTop;
+    for (auto it = prefix.rbegin(); it != prefix.rend(); ++it, shift -= 5)
+        key |= static_cast<Packed>(*it - 'A' + 1) << shift;
+    return key;
+}
+
+int unpackLetter(Packed key, int i) { return static_cast<int>((key >> (kPackedTop - 5 * i)) & 31u) - 1; }
+
+// The minimal automaton of a sorted set of strings, built one string at a time (Daciuk et al.):
+// the path of the last string stays open; the states it leaves are merged with an equal state
+// already kept, or kept.
+class Minimiser {
+public:
+    struct State {
+        std::uint32_t firstEdge;
+        std::uint8_t edgeCount;
+        bool accept;
+        std::uint8_t still;  // fewest letters to an accepting state
+    };
+    static constexpr int kTargetBits = 27;
+
+    Minimiser() { table_.assign(1u << 16, kFree); }
+
+    // Adds the next string, in increasing order.
+    void add(const std::array<int, kMaxWordLength + 1>& letters, int length)
+    {
+        int common = 0;
+        while (common < length && common < openDepth_ && letters[common] == path_[common])
+            ++common;
+        close(common);
+        for (int d = common; d < length; ++d) {
+            Open& parent = open_[d];
+            parent.edges[parent.count++] = static_cast<std::uint32_t>(letters[d]) << kTargetBits;
+            open_[d + 1] = Open{};
+            path_[d] = letters[d];
+        }
+        openDepth_ = length;
+        open_[length].accept = true;
+    }
+
+    // Closes the last path; gives the root's state.
+    std::uint32_t finish()
+    {
+        close(0);
+        return keep(open_[0]);
+    }
+
+    const std::vector<State>& states() const { return states_; }
+    const std::vector<std::uint32_t>& edges() const { return edges_; }
+    static std::uint32_t target(std::uint32_t edge) { return edge & ((1u << kTargetBits) - 1); }
+    static int letter(std::uint32_t edge) { return static_cast<int>(edge >> kTargetBits); }
+
+private:
+    static constexpr std::uint32_t kFree = 0xFFFFFFFFu;
+    struct Open {
+        bool accept = false;
+        int count = 0;
+        std::array<std::uint32_t, kLetters> edges{};  // letter << kTargetBits | target
+    };
+
+    // Keeps the open states below `depth`, deepest first, pointing their parents at them.
+    void close(int depth)
+    {
+        for (int d = openDepth_; d > depth; --d) {
+            const std::uint32_t id = keep(open_[d]);
+            open_[d - 1].edges[open_[d - 1].count - 1] |= id;
+        }
+        openDepth_ = depth;
+    }
+
+    static std::uint64_t hashOf(const Open& s)
+    {
+        std::uint64_t h = s.accept ? 0x9E3779B97F4A7C15ull : 0x632BE59BD9B4E019ull;
+        for (int i = 0; i < s.count; ++i) {
+            h ^= s.edges[i];
+            h *= 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 31;
+        }
+        return h;
+    }
+
+    bool same(const State& kept, const Open& s) const
+    {
+        return kept.accept == s.accept && kept.edgeCount == s.count &&
+               std::equal(s.edges.begin(), s.edges.begin() + s.count, edges_.begin() + kept.firstEdge);
+    }
+
+    std::uint32_t keep(const Open& s)
+    {
+        std::uint64_t slot = hashOf(s) & (table_.size() - 1);
+        while (table_[slot] != kFree) {
+            if (same(states_[table_[slot]], s))
+                return table_[slot];
+            slot = (slot + 1) & (table_.size() - 1);
+        }
+        const auto id = static_cast<std::uint32_t>(states_.size());
+        if (id >= (1u << kTargetBits))
+            throw std::length_error("a word list is too large to index");
+        int still = s.accept ? 0 : 15;
+        for (int i = 0; i < s.count; ++i)
+            still = std::min(still, states_[target(s.edges[i])].still + 1);
+        states_.push_back({static_cast<std::uint32_t>(edges_.size()), static_cast<std::uint8_t>(s.count), s.accept,
+                           static_cast<std::uint8_t>(still)});
+        edges_.insert(edges_.end(), s.edges.begin(), s.edges.begin() + s.count);
+        table_[slot] = id;
+        if (states_.size() * 2 > table_.size())
+            grow();
+        return id;
+    }
+
+    void grow()
+    {
+        std::vector<std::uint32_t> bigger(table_.size() * 2, kFree);
+        for (std::uint32_t id = 0; id < states_.size(); ++id) {
+            Open s;
+            s.accept = states_[id].accept;
+            s.count = states_[id].edgeCount;
+            std::copy_n(edges_.begin() + states_[id].firstEdge, s.count, s.edges.begin());
+            std::uint64_t slot = hashOf(s) & (bigger.size() - 1);
+            while (bigger[slot] != kFree)
+                slot = (slot + 1) & (bigger.size() - 1);
+            bigger[slot] = id;
+        }
+        table_.swap(bigger);
+    }
+
+    std::array<Open, kMaxWordLength + 1> open_{};
+    std::array<int, kMaxWordLength> path_{};
+    int openDepth_ = 0;
+    std::vector<State> states_;
+    std::vector<std::uint32_t> edges_;
+    std::vector<std::uint32_t> table_;
+};
+
+std::uint64_t payloadChecksum(std::string_view bytes) { return checksum64(bytes.substr(sizeof(Header))); }
+
+}  // namespace
+
+WordGraph::WordGraph(WordGraph&&) noexcept = default;
+WordGraph& WordGraph::operator=(WordGraph&&) noexcept = default;
+WordGraph::~WordGraph() = default;
+
+WordGraph WordGraph::build(const WordLists& lists, std::uint64_t listsChecksum)
+{
+    // Distinct words in alphabetical order (a word's rank is its place), with their lines.
+    std::vector<std::string_view> words;
+    std::vector<std::uint32_t> entryStart;
+    std::vector<std::uint32_t> entries;
+    {
+        const std::vector<Entry> sorted = sortedEntries(lists);
+        entries.reserve(sorted.size());
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            if (i == 0 || sorted[i].word != sorted[i - 1].word) {
+                entryStart.push_back(static_cast<std::uint32_t>(entries.size()));
+                words.push_back(sorted[i].word);
+            }
+            entries.push_back(sorted[i].packed);
+        }
+        entryStart.push_back(static_cast<std::uint32_t>(entries.size()));
+    }
+    if (words.size() >= (std::size_t{1} << 31))
+        throw std::length_error("a word list is too large to index");
+
+    // The prefix tree, breadth first: each queued range of words shares the path to its node,
+    // and node ids follow the queue, so children come after their parent and in letter order.
+    struct Range {
+        std::uint32_t lo, hi;
+        std::uint8_t depth;
+    };
+    std::vector<Range> ranges;
+    std::vector<Node> nodes;
+    ranges.reserve(words.size() * 3);
+    nodes.reserve(words.size() * 3);
+    ranges.push_back({0, static_cast<std::uint32_t>(words.size()), 0});
+    nodes.push_back(Node{0, 0, kNoWord, 0, 0});
+    for (std::size_t q = 0; q < ranges.size(); ++q) {
+        const Range r = ranges[q];
+        std::uint32_t i = r.lo;
+        if (i < r.hi && words[i].size() == r.depth) {
+            nodes[q].word = i;
+            ++i;
+        }
+        nodes[q].firstChild = static_cast<std::uint32_t>(nodes.size());
+        while (i < r.hi) {
+            const char c = words[i][r.depth];
+            std::uint32_t j = i;
+            while (j < r.hi && words[j][r.depth] == c)
+                ++j;
+            nodes[q].mask |= 1u << (c - 'A');
+            if (nodes.size() == 0xFFFFFFFFu)
+                throw std::length_error("a word list is too large to index");
+            ranges.push_back({i, j, static_cast<std::uint8_t>(r.depth + 1)});
+            nodes.push_back(Node{0, 0, kNoWord, 0, 0});
+            i = j;
+        }
+    }
+    // Word ends below each node, children first (they have the larger ids).
+    for (std::size_t id = nodes.size(); id-- > 0;) {
+        Node& n = nodes[id];
+        std::uint16_t ends = n.word != kNoWord ? 1 : 0;
+        const std::uint32_t children = static_cast<std::uint32_t>(std::popcount(n.mask));
+        for (std::uint32_t c = n.firstChild; c < n.firstChild + children; ++c)
+            ends = static_cast<std::uint16_t>(ends | (nodes[c].ends << 1));
+        n.ends = ends;
+    }
+
+    // The left graph: the minimal automaton of every prefix, reversed.
+    std::vector<Packed> reversed;
+    reversed.reserve(ranges.size());
+    for (std::size_t q = 1; q < ranges.size(); ++q)
+        reversed.push_back(packReversed(words[ranges[q].lo].substr(0, ranges[q].depth)));
+    std::vector<Range>().swap(ranges);
+    std::sort(reversed.begin(), reversed.end());
+    Minimiser minimiser;
+    std::array<int, kMaxWordLength + 1> letters{};
+    for (const Packed key : reversed) {
+        int length = 0;
+        while (length < kMaxWordLength && unpackLetter(key, length) >= 0) {
+            letters[length] = unpackLetter(key, length);
+            ++length;
+        }
+        minimiser.add(letters, length);
+    }
+    std::vector<Packed>().swap(reversed);
+    const std::uint32_t root = minimiser.finish();
+    const auto& states = minimiser.states();
+    const auto& edges = minimiser.edges();
+    std::vector<Left> record(states.size());
+    std::uint64_t nextEdge = 1;  // record 0 is the root's
+    for (std::size_t s = 0; s < states.size(); ++s) {
+        std::uint64_t mask = 0;
+        for (std::uint32_t e = states[s].firstEdge; e < states[s].firstEdge + states[s].edgeCount; ++e)
+            mask |= 1u << Minimiser::letter(edges[e]);
+        record[s] = mask | (static_cast<std::uint64_t>(states[s].accept) << 26) |
+                    (static_cast<std::uint64_t>(states[s].still) << 27) |
+                    (states[s].edgeCount > 0 ? nextEdge << 32 : 0);
+        nextEdge += states[s].edgeCount;
+    }
+    if (nextEdge > 0xFFFFFFFFu)
+        throw std::length_error("a word list is too large to index");
+
+    WordGraph graph;
+    const Layout layout = layoutFor(nodes.size(), nextEdge, words.size(), entries.size());
+    graph.bytes_.assign(layout.total, '\0');
+    char* const out = graph.bytes_.data();
+    std::memcpy(out + layout.nodes, nodes.data(), nodes.size() * sizeof(Node));
+    Left* left = reinterpret_cast<Left*>(out + layout.left);
+    left[0] = record[root];
+    for (std::size_t s = 0; s < states.size(); ++s) {
+        const std::uint64_t first = record[s] >> 32;
+        for (std::uint32_t k = 0; k < states[s].edgeCount; ++k)
+            left[first + k] = record[Minimiser::target(edges[states[s].firstEdge + k])];
+    }
+    std::memcpy(out + layout.entryStart, entryStart.data(), entryStart.size() * sizeof(std::uint32_t));
+    std::memcpy(out + layout.entries, entries.data(), entries.size() * sizeof(std::uint32_t));
+
+    Header header{};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.version = kVersion;
+    header.headerBytes = sizeof(Header);
+    header.listsChecksum = listsChecksum;
+    header.nodeCount = static_cast<std::uint32_t>(nodes.size());
+    header.leftCount = static_cast<std::uint32_t>(nextEdge);
+    header.wordCount = static_cast<std::uint32_t>(words.size());
+    header.entryCount = static_cast<std::uint32_t>(entries.size());
+    for (int n = kMinWordLength; n <= kMaxWordLength; ++n)
+        header.listSizes[n] = static_cast<std::uint32_t>(lists.words(n).size());
+    std::memcpy(out, &header, sizeof header);
+    header.payloadChecksum = payloadChecksum(graph.bytes_);
+    std::memcpy(out, &header, sizeof header);
+    graph.attach();
+    return graph;
+}
+
+std::optional<WordGraph> WordGraph::fromImage(std::string image, const WordLists& lists, std::uint64_t listsChecksum)
+{
+    if (image.size() < sizeof(Header) || reinterpret_cast<std::uintptr_t>(image.data()) % alignof(Left) != 0)
+        return std::nullopt;
+    Header header;
+    std::memcpy(&header, image.data(), sizeof header);
+    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kVersion ||
+        header.headerBytes != sizeof(Header) || header.listsChecksum != listsChecksum || header.nodeCount == 0 ||
+        header.leftCount == 0)
+        return std::nullopt;
+    for (int n = 0; n <= kMaxWordLength; ++n) {
+        if (header.listSizes[n] != lists.words(n).size())
+            return std::nullopt;
+    }
+    const Layout layout = layoutFor(header.nodeCount, header.leftCount, header.wordCount, header.entryCount);
+    if (layout.total != image.size() || header.payloadChecksum != payloadChecksum(image))
+        return std::nullopt;
+
+    WordGraph graph;
+    graph.bytes_ = std::move(image);
+    graph.attach();
+    // Every link must stay inside its array, whatever the bytes say.
+    for (std::uint32_t id = 0; id < graph.nodeCount_; ++id) {
+        const Node& n = graph.nodes_[id];
+        if ((n.mask & ~kAllLetters) != 0 || ((n.ends & 1) != 0) != (n.word != kNoWord))
+            return std::nullopt;
+        if (n.word != kNoWord && n.word >= graph.wordCount_)
+            return std::nullopt;
+        if (n.mask != 0 && (n.firstChild <= id ||
+                            std::uint64_t{n.firstChild} + std::popcount(n.mask) > graph.nodeCount_))
+            return std::nullopt;
+    }
+    for (std::uint32_t i = 0; i < graph.leftCount_; ++i) {
+        const Left state = graph.left_[i];
+        const std::uint64_t first = state >> 32;
+        if (leftMask(state) != 0 && (first == 0 || first + std::popcount(leftMask(state)) > graph.leftCount_))
+            return std::nullopt;
+    }
+    if (graph.entryStart_[0] != 0 || graph.entryStart_[graph.wordCount_] != graph.entryCount_)
+        return std::nullopt;
+    for (std::uint32_t w = 0; w < graph.wordCount_; ++w) {
+        if (graph.entryStart_[w] >= graph.entryStart_[w + 1])
+            return std::nullopt;
+    }
+    for (std::uint32_t e = 0; e < graph.entryCount_; ++e) {
+        const std::uint32_t entry = graph.entries_[e];
+        const int length = entryLength(entry);
+        if (length < kMinWordLength || length > kMaxWordLength || entryIndex(entry) >= header.listSizes[length])
+            return std::nullopt;
+    }
+    return graph;
+}
+
+void WordGraph::attach()
+{
+    Header header;
+    std::memcpy(&header, bytes_.data(), sizeof header);
+    const Layout layout = layoutFor(header.nodeCount, header.leftCount, header.wordCount, header.entryCount);
+    const char* const base = bytes_.data();
+    nodes_ = reinterpret_cast<const Node*>(base + layout.nodes);
+    left_ = reinterpret_cast<const Left*>(base + layout.left);
+    entryStart_ = reinterpret_cast<const std::uint32_t*>(base + layout.entryStart);
+    entries_ = reinterpret_cast<const std::uint32_t*>(base + layout.entries);
+    nodeCount_ = header.nodeCount;
+    leftCount_ = header.leftCount;
+    wordCount_ = header.wordCount;
+    entryCount_ = header.entryCount;
+}
+
+std::optional<std::uint32_t> WordGraph::find(std::string_view word) const
+{
+    std::uint32_t id = kRoot;
+    for (char c : word) {
+        if (c < 'A' || c > 'Z' || !(nodes_[id].mask & (1u << (c - 'A'))))
+            return std::nullopt;
+        id = child(nodes_[id], c - 'A');
+    }
+    return id;
+}
+
+}  // namespace motrane::detail
