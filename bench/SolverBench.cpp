@@ -1,9 +1,11 @@
 // The move search on SOW: the engine and the literal searches on the same mid-game positions
 // (10 to 40 tiles on the board) with racks of 7 tiles holding 0, 1 or 2 blanks, all lengths;
-// and a whole automatic game.
+// and a whole automatic game. Each search is timed on the wall clock and on the thread's CPU
+// clock: on a machine shared with other work the second says more about the search itself.
 //   build/bin/solver_bench --benchmark_counters_tabular=true
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -66,6 +68,14 @@ const std::vector<Sample>& samples(int blanks)
     return byBlanks[blanks];
 }
 
+// Milliseconds of CPU time this thread has used.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -77,18 +87,32 @@ void sweep(benchmark::State& state, Search&& search)
 {
     const auto& set = samples(static_cast<int>(state.range(0)));
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     std::size_t rows = 0;
     for (auto _ : state) {
         for (const Sample& s : set) {
+            const double cpuStart = threadCpuMs();
             const auto start = std::chrono::steady_clock::now();
             const SearchResult result = search(s);
             times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            cpuTimes.push_back(threadCpuMs() - cpuStart);
             rows += result.rows.size();
             benchmark::DoNotOptimize(result.rows.data());
         }
     }
     state.counters["median_ms"] = median(times);
     state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+    state.counters["cpu_median_ms"] = median(cpuTimes);
+    // The worst position: each position's median over the repetitions, then the slowest of
+    // those, so that one run slowed by other work does not stand for the position.
+    std::vector<double> perPosition;
+    for (std::size_t p = 0; p < set.size(); ++p) {
+        std::vector<double> runs;
+        for (std::size_t i = p; i < cpuTimes.size(); i += set.size())
+            runs.push_back(cpuTimes[i]);
+        perPosition.push_back(median(runs));
+    }
+    state.counters["cpu_worst_ms"] = *std::max_element(perPosition.begin(), perPosition.end());
     state.counters["rows_per_pos"] = static_cast<double>(rows) / static_cast<double>(times.size());
     state.counters["positions"] = static_cast<double>(set.size());
 }

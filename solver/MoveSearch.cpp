@@ -15,14 +15,30 @@
 namespace motrane {
 
 namespace detail {
+
+// Where a move begins, found by reading leftwards, before its prefix is found in the tree.
+struct MoveStart {
+    std::uint64_t letters;  // the new tiles from the first square on, five bits each
+    std::int32_t main;      // what the squares up to the run or anchor score, word factor aside
+    std::int32_t mult;
+    std::int32_t cross;
+    std::uint32_t node;     // the prefix's node, once found
+    std::uint8_t start;     // the first square
+    std::uint8_t used;      // new tiles up to the run or anchor
+    bool found;
+};
+
 // What one search leaves for the next to reuse.
 struct SearchBuffers {
     std::vector<std::uint64_t> keys;
+    std::vector<std::uint64_t> spare;  // the other half of the key sort
+    std::vector<MoveStart> starts;
 };
 }  // namespace detail
 
 namespace {
 
+using detail::MoveStart;
 using detail::WordGraph;
 
 constexpr std::uint32_t kAllLetters = (1u << 26) - 1;
@@ -34,7 +50,8 @@ constexpr int kBingoBonus = 50;
 // first; then the word's alphabetical rank; then the order in which the searches list their
 // rows (crossing words before whole words, then the placement). The key also carries the word's
 // length, below what orders. Points stay far below the field's limit (a move scores at most a few
-// thousand), and ranks below 2^31 (the lists' files are bounded well below that many lines).
+// thousand). While moves are generated the rank field holds the node where the word ends; the
+// ranks are looked up afterwards all at once, which costs far less than one look-up per move.
 enum Phase : std::uint64_t { kCrossing = 0, kWholeWord = 1 };
 constexpr int kPointsShift = 48;
 constexpr int kRankShift = 17;
@@ -75,9 +92,10 @@ int wordMultiplier(char code) { return code == '3' ? 2 : code == '4' ? 3 : 1; }
 class Generator {
 public:
     Generator(const WordGraph& graph, const Board& board, const Rack& rack, const SearchRequest& request,
-              std::vector<std::uint64_t>& keys)
+              detail::SearchBuffers& buffers)
         : graph_(graph), board_(board), rackTiles_(rack.tileCount()), rackCounts_(rack.letterCounts()),
-          counts_(rack.letterCounts()), blanks_(rack.blanks()), language_(request.language), keys_(keys)
+          counts_(rack.letterCounts()), blanks_(rack.blanks()), language_(request.language), keys_(buffers.keys),
+          starts_(buffers.starts)
     {
         for (int l = 0; l < 26; ++l) {
             values_[l] = letterValue(static_cast<char>('A' + l), request.language);
@@ -91,10 +109,6 @@ public:
         wholeHigh_ = std::min(wholeHigh_, tiles_);
         crossLow_ = std::max(crossLow_, 2);
         wholeLow_ = std::max(wholeLow_, 2);
-        for (int depth = 0; depth <= kSize; ++depth) {
-            lengthsCross_[depth] = lengthMask(depth, crossLow_, crossHigh_);
-            lengthsWhole_[depth] = lengthMask(depth, wholeLow_, wholeHigh_);
-        }
     }
 
     // The opening move: every word the rack forms, laid through the centre square.
@@ -144,17 +158,8 @@ public:
     }
 
 private:
-    static std::uint16_t lengthMask(int depth, int low, int high)
-    {
-        std::uint16_t mask = 0;
-        for (int k = 0; depth + k <= kSize; ++k) {
-            if (depth + k >= low && depth + k <= high)
-                mask = static_cast<std::uint16_t>(mask | (1u << k));
-        }
-        return mask;
-    }
-
-    const WordGraph::Node& node(std::uint32_t id) const { return graph_.node(id); }
+    WordGraph::Node node(std::uint32_t id) const { return graph_.node(id); }
+    static std::uint32_t mask(WordGraph::Node n) { return WordGraph::mask(n); }
     bool tile(int p) const { return line_[p].letter >= 0; }
     std::uint32_t available() const { return blanks_ > 0 ? kAllLetters : rackMask_; }
 
@@ -211,7 +216,7 @@ private:
             any = true;
             s.crossBase += faceValue(cx, cy);
             const int l = board_.letter(cx, cy) - 'A';
-            if (alive && (node(id).mask & (1u << l)))
+            if (alive && (mask(node(id)) & (1u << l)))
                 id = WordGraph::child(node(id), l);
             else
                 alive = false;
@@ -229,23 +234,23 @@ private:
         s.cross = 0;
         if (!alive)
             return s;
-        for (std::uint32_t m = node(id).mask; m != 0; m &= m - 1) {
+        for (std::uint32_t m = mask(node(id)); m != 0; m &= m - 1) {
             const int l = std::countr_zero(m);
             std::uint32_t n = WordGraph::child(node(id), l);
             bool ok = true;
             for (int k = 0; k < afterCount && ok; ++k) {
-                if (node(n).mask & (1u << after[k]))
+                if (mask(node(n)) & (1u << after[k]))
                     n = WordGraph::child(node(n), after[k]);
                 else
                     ok = false;
             }
-            if (ok && (node(n).ends & 1))
+            if (ok && WordGraph::terminal(node(n)))
                 s.cross |= 1u << l;
         }
         return s;
     }
 
-    // Where new tiles may go to the left of each square, and where a word may end after it.
+    // How many new tiles may go on the squares up to each one, leftwards.
     void prepareLine()
     {
         roomRun_[0] = roomFree_[0] = 0;
@@ -255,28 +260,6 @@ private:
             const bool free = !tile(p) && !tile(p - 1);
             roomRun_[p] = free ? roomRun_[p - 1] + 1 : 0;
             roomFree_[p] = free && !line_[p].hasCross ? roomFree_[p - 1] + 1 : 0;
-        }
-        for (int p = 1; p <= kSize; ++p) {
-            for (int left = 0; left <= kBingoTiles; ++left) {
-                std::uint16_t through = 0;
-                int tilesLeft = left;
-                for (int e = p; e <= kSize; ++e) {
-                    if (e > p && !tile(e) && tilesLeft-- == 0)
-                        break;
-                    if (!tile(e + 1))
-                        through = static_cast<std::uint16_t>(through | (1u << (e - p)));
-                }
-                std::uint16_t beside = 0;
-                tilesLeft = left;
-                for (int e = p; e <= kSize; ++e) {
-                    if (e > p && (tile(e) || tilesLeft-- == 0))
-                        break;
-                    if (!tile(e + 1))
-                        beside = static_cast<std::uint16_t>(beside | (1u << (e - p)));
-                }
-                endsRun_[p][left] = through;
-                endsFree_[p][left] = beside;
-            }
         }
     }
 
@@ -297,137 +280,161 @@ private:
         runStart_ = s;
         runEnd_ = e;
         runFaces_ = faces;
-        leftOfRun(s - 1, state, 0);
-    }
-
-    // New tiles to the left of the run, from square p leftwards; the word now starts at p + 1.
-    void leftOfRun(int p, WordGraph::Left state, int used)
-    {
-        if (WordGraph::accepts(state))
-            fromStart(p + 1, runEnd_, used, true);
-        if (used == tiles_ || roomRun_[p] == 0)
-            return;
-        const int room = std::min(roomRun_[p - 1], tiles_ - used - 1);
-        for (std::uint32_t allowed = WordGraph::leftMask(state) & line_[p].cross & available(); allowed != 0;
-             allowed &= allowed - 1) {
-            const int l = std::countr_zero(allowed);
-            const WordGraph::Left next = graph_.leftChild(state, l);
-            if (WordGraph::leftStill(next) > room)
-                continue;
-            placeLeft(p, l, next, used, &Generator::leftOfRun);
-        }
+        starts_.clear();
+        leftPart<true>(s - 1, state, 0);
+        goRight(true);
     }
 
     // Moves of new tiles only whose leftmost square forming a cross word is a.
     void fromAnchor(int a)
     {
         anchor_ = a;
+        starts_.clear();
         const WordGraph::Left root = graph_.leftRoot();
         const int room = std::min(roomFree_[a - 1], tiles_ - 1);
         for (std::uint32_t allowed = WordGraph::leftMask(root) & line_[a].cross & available(); allowed != 0;
              allowed &= allowed - 1) {
             const int l = std::countr_zero(allowed);
             const WordGraph::Left next = graph_.leftChild(root, l);
-            if (WordGraph::leftStill(next) > room)
-                continue;
-            placeLeft(a, l, next, 0, &Generator::leftOfAnchor);
+            if (WordGraph::leftStill(next) <= room)
+                placeLeft<false>(a, l, next, 0);
         }
+        goRight(false);
     }
 
-    void leftOfAnchor(int p, WordGraph::Left state, int used)
+    // New tiles to the left of where the move started, from square p leftwards; the word may
+    // start at p + 1 when the letters read so far begin a word.
+    template <bool kThroughRun>
+    void leftPart(int p, WordGraph::Left state, int used)
     {
         if (WordGraph::accepts(state))
-            fromStart(p + 1, anchor_, used, false);
-        if (used == tiles_ || roomFree_[p] == 0)
+            foundStart(p + 1, used, kThroughRun);
+        const auto& room = kThroughRun ? roomRun_ : roomFree_;
+        if (used == tiles_ || room[p] == 0)
             return;
-        const int room = std::min(roomFree_[p - 1], tiles_ - used - 1);
-        for (std::uint32_t allowed = WordGraph::leftMask(state) & available(); allowed != 0; allowed &= allowed - 1) {
+        const int roomLeft = std::min(room[p - 1], tiles_ - used - 1);
+        for (std::uint32_t allowed = WordGraph::leftMask(state) & line_[p].cross & available(); allowed != 0;
+             allowed &= allowed - 1) {
             const int l = std::countr_zero(allowed);
             const WordGraph::Left next = graph_.leftChild(state, l);
-            if (WordGraph::leftStill(next) > room)
-                continue;
-            placeLeft(p, l, next, used, &Generator::leftOfAnchor);
+            if (WordGraph::leftStill(next) <= roomLeft)
+                placeLeft<kThroughRun>(p, l, next, used);
         }
     }
 
-    void placeLeft(int p, int l, WordGraph::Left next, int used, void (Generator::*onward)(int, WordGraph::Left, int))
+    template <bool kThroughRun>
+    void placeLeft(int p, int l, WordGraph::Left next, int used)
     {
         const bool blank = take(l);
         leftBlanks_ += blank;
         placed_[p] = l;
-        (this->*onward)(p - 1, next, used + 1);
+        leftPart<kThroughRun>(p - 1, next, used + 1);
         leftBlanks_ -= blank;
         giveBack(l, blank);
     }
 
-    // The word starts at `start` and is known up to `end`: find its prefix in the tree, score
-    // what lies left of `end`, and carry on rightwards.
-    void fromStart(int start, int end, int used, bool throughRun)
+    // The word may start at `start`: score the new tiles up to the run or anchor and keep it.
+    void foundStart(int start, int used, bool throughRun)
     {
-        std::uint32_t id = WordGraph::kRoot;
-        for (int q = start; q <= end; ++q) {
-            const int l = tile(q) ? line_[q].letter : placed_[q];
-            if (!(node(id).mask & (1u << l)))
-                return;
-            id = WordGraph::child(node(id), l);
-        }
-        const int depth = end - start + 1;
-        const int tilesLeft = tiles_ - used;
-        const std::uint16_t ends = throughRun ? endsRun_[end][tilesLeft] & lengthsCross_[depth]
-                                              : endsFree_[end][tilesLeft] & lengthsWhole_[depth];
-        if (!(node(id).ends & ends))
-            return;
         // The earliest squares take the rack's own tiles; a letter the rack runs short of takes
         // blanks on its later squares. Tiles to the left were taken right to left, so when blanks
         // went there, which ones they are is settled only now.
         std::array<int, 26> taken{};
-        int main = throughRun ? runFaces_ : 0;
-        int mult = 1;
-        int cross = 0;
-        const int lastNew = throughRun ? runStart_ - 1 : end;
-        for (int q = start; q <= lastNew; ++q) {
+        MoveStart found{0, throughRun ? runFaces_ : 0, 1, 0, 0, static_cast<std::uint8_t>(start),
+                        static_cast<std::uint8_t>(used), false};
+        for (int i = 0; i < used; ++i) {
+            const int q = start + i;
             const int l = placed_[q];
+            found.letters |= static_cast<std::uint64_t>(l) << (5 * i);
             const bool blank = leftBlanks_ > 0 && taken[l]++ >= rackCounts_[l];
             const Square& s = line_[q];
             const int tileValue = blank ? 0 : values_[l] * s.letterMult;
-            main += tileValue;
-            mult *= s.wordMult;
+            found.main += tileValue;
+            found.mult *= s.wordMult;
             if (s.hasCross)
-                cross += (s.crossBase + tileValue) * s.wordMult;
+                found.cross += (s.crossBase + tileValue) * s.wordMult;
         }
-        start_ = start;
-        if (throughRun)
-            advanceRun(end, id, depth, used, main, mult, cross);
-        else
-            advanceFree(end, id, depth, used, main, mult, cross);
+        starts_.push_back(found);
+    }
+
+    static int startLetter(const MoveStart& found, int i) { return static_cast<int>((found.letters >> (5 * i)) & 31u); }
+
+    // Finds the prefix of every start kept, several at a time so that their memory reads overlap
+    // instead of waiting for one another, then extends each move rightwards.
+    void goRight(bool throughRun)
+    {
+        constexpr std::size_t kLanes = 8;
+        const int end = throughRun ? runEnd_ : anchor_;
+        const int runLength = throughRun ? runEnd_ - runStart_ + 1 : 0;
+        for (std::size_t first = 0; first < starts_.size(); first += kLanes) {
+            const std::size_t lanes = std::min(kLanes, starts_.size() - first);
+            MoveStart* const batch = starts_.data() + first;
+            std::array<std::uint32_t, kLanes> id{};
+            std::array<bool, kLanes> alive{};
+            int longest = 0;
+            for (std::size_t k = 0; k < lanes; ++k) {
+                alive[k] = true;
+                longest = std::max(longest, batch[k].used + runLength);
+            }
+            for (int d = 0; d < longest; ++d) {
+                for (std::size_t k = 0; k < lanes; ++k) {
+                    const int used = batch[k].used;
+                    if (!alive[k] || d >= used + runLength)
+                        continue;
+                    const int l = d < used ? startLetter(batch[k], d) : line_[runStart_ + d - used].letter;
+                    const WordGraph::Node n = node(id[k]);
+                    if (mask(n) & (1u << l))
+                        id[k] = WordGraph::child(n, l);
+                    else
+                        alive[k] = false;
+                }
+            }
+            for (std::size_t k = 0; k < lanes; ++k) {
+                batch[k].node = id[k];
+                batch[k].found = alive[k];
+                graph_.prefetch(id[k]);
+            }
+        }
+        for (const MoveStart& found : starts_) {
+            if (!found.found)
+                continue;
+            std::array<bool, kBingoTiles> blank{};
+            for (int i = 0; i < found.used; ++i)
+                blank[i] = take(startLetter(found, i));
+            start_ = found.start;
+            const int depth = end - found.start + 1;
+            if (throughRun)
+                advanceRun(end, found.node, depth, found.used, found.main, found.mult, found.cross);
+            else
+                advanceFree(end, found.node, depth, found.used, found.main, found.mult, found.cross);
+            for (int i = found.used; i-- > 0;)
+                giveBack(startLetter(found, i), blank[i]);
+        }
     }
 
     // The word covers start_ .. p: list it if it may end here, then go on rightwards.
     void advanceRun(int p, std::uint32_t id, int depth, int used, int main, int mult, int cross)
     {
-        if (!tile(p + 1) && (node(id).ends & 1) && used >= 1 && depth >= crossLow_ && depth <= crossHigh_)
+        const WordGraph::Node n = node(id);
+        if (!tile(p + 1) && WordGraph::terminal(n) && used >= 1 && depth >= crossLow_ && depth <= crossHigh_)
             emit(id, depth, kCrossing, (rackTiles_ - used) * kPlacements + placementKey(), points(main, mult, cross, used));
-        if (p < kSize)
-            walkRun(p + 1, id, depth, used, main, mult, cross);
+        if (p < kSize && depth < crossHigh_)
+            walkRun(p + 1, n, depth, used, main, mult, cross);
     }
 
-    void walkRun(int p, std::uint32_t id, int depth, int used, int main, int mult, int cross)
+    void walkRun(int p, WordGraph::Node n, int depth, int used, int main, int mult, int cross)
     {
-        const WordGraph::Node& n = node(id);
         const Square& s = line_[p];
         if (s.letter >= 0) {
-            if (n.mask & (1u << s.letter))
+            if (mask(n) & (1u << s.letter))
                 advanceRun(p, WordGraph::child(n, s.letter), depth + 1, used, main + s.face, mult, cross);
             return;
         }
         if (used == tiles_)
             return;
-        const std::uint16_t ends = endsRun_[p][tiles_ - used - 1] & lengthsCross_[depth + 1];
-        for (std::uint32_t allowed = n.mask & s.cross & available(); allowed != 0; allowed &= allowed - 1) {
+        for (std::uint32_t allowed = mask(n) & s.cross & available(); allowed != 0; allowed &= allowed - 1) {
             const int l = std::countr_zero(allowed);
             const std::uint32_t next = WordGraph::child(n, l);
-            if (!(node(next).ends & ends))
-                continue;
             const bool blank = take(l);
             const int tileValue = blank ? 0 : values_[l] * s.letterMult;
             const int crossPoints = s.hasCross ? (s.crossBase + tileValue) * s.wordMult : 0;
@@ -440,24 +447,21 @@ private:
     {
         if (tile(p + 1))
             return;  // the word would take in a board letter: not a move of new tiles only
-        if ((node(id).ends & 1) && depth >= wholeLow_ && depth <= wholeHigh_)
+        const WordGraph::Node n = node(id);
+        if (WordGraph::terminal(n) && depth >= wholeLow_ && depth <= wholeHigh_)
             emit(id, depth, kWholeWord, placementKey(), points(main, mult, cross, used));
-        if (p < kSize)
-            walkFree(p + 1, id, depth, used, main, mult, cross);
+        if (p < kSize && depth < wholeHigh_)
+            walkFree(p + 1, n, depth, used, main, mult, cross);
     }
 
-    void walkFree(int p, std::uint32_t id, int depth, int used, int main, int mult, int cross)
+    void walkFree(int p, WordGraph::Node n, int depth, int used, int main, int mult, int cross)
     {
         if (used == tiles_ || tile(p + 1))
             return;
-        const WordGraph::Node& n = node(id);
         const Square& s = line_[p];
-        const std::uint16_t ends = endsFree_[p][tiles_ - used - 1] & lengthsWhole_[depth + 1];
-        for (std::uint32_t allowed = n.mask & s.cross & available(); allowed != 0; allowed &= allowed - 1) {
+        for (std::uint32_t allowed = mask(n) & s.cross & available(); allowed != 0; allowed &= allowed - 1) {
             const int l = std::countr_zero(allowed);
             const std::uint32_t next = WordGraph::child(n, l);
-            if (!(node(next).ends & ends))
-                continue;
             const bool blank = take(l);
             const int tileValue = blank ? 0 : values_[l] * s.letterMult;
             const int crossPoints = s.hasCross ? (s.crossBase + tileValue) * s.wordMult : 0;
@@ -478,20 +482,20 @@ private:
     {
         const std::uint64_t bounded = static_cast<std::uint64_t>(std::clamp(points, 0, static_cast<int>(kPointsField)));
         keys_.push_back(((kPointsField - bounded) << kPointsShift) |
-                        (static_cast<std::uint64_t>(node(id).word) << kRankShift) | (phase << kPhaseShift) |
+                        (static_cast<std::uint64_t>(id) << kRankShift) | (phase << kPhaseShift) |
                         (static_cast<std::uint64_t>(placement) << kPlacementShift) | static_cast<std::uint64_t>(length));
     }
 
     void openingWalk(std::uint32_t id, int depth)
     {
-        const WordGraph::Node& n = node(id);
-        for (std::uint32_t allowed = n.mask & available(); allowed != 0; allowed &= allowed - 1) {
+        const WordGraph::Node n = node(id);
+        for (std::uint32_t allowed = mask(n) & available(); allowed != 0; allowed &= allowed - 1) {
             const int l = std::countr_zero(allowed);
             const std::uint32_t next = WordGraph::child(n, l);
             const bool blank = take(l);
             letterAt_[depth] = l;
             blankAt_[depth] = blank;
-            if ((node(next).ends & 1) && depth + 1 >= wholeLow_ && depth + 1 <= wholeHigh_)
+            if (WordGraph::terminal(node(next)) && depth + 1 >= wholeLow_ && depth + 1 <= wholeHigh_)
                 recordOpening(next, depth + 1);
             if (depth + 1 < wholeHigh_)
                 openingWalk(next, depth + 1);
@@ -561,11 +565,10 @@ private:
     int leftBlanks_ = 0;  // blanks taken by the tiles left of where a move started
     Language language_;
     std::vector<std::uint64_t>& keys_;
+    std::vector<MoveStart>& starts_;
     std::uint32_t rackMask_ = 0;
     std::array<int, 26> values_{};
     int crossLow_ = 2, crossHigh_ = 15, wholeLow_ = 2, wholeHigh_ = 7;
-    std::array<std::uint16_t, kSize + 1> lengthsCross_{};
-    std::array<std::uint16_t, kSize + 1> lengthsWhole_{};
 
     std::array<std::array<std::array<Square, kSize + 2>, kSize + 1>, 2> squares_{};
     const Square* line_ = nullptr;
@@ -577,8 +580,6 @@ private:
     std::array<int, kSize + 2> roomRun_{};
     std::array<int, kSize + 2> roomFree_{};
     std::array<int, kSize + 2> placed_{};
-    std::array<std::array<std::uint16_t, kBingoTiles + 1>, kSize + 1> endsRun_{};
-    std::array<std::array<std::uint16_t, kBingoTiles + 1>, kSize + 1> endsFree_{};
     std::array<int, kSize + 1> letterAt_{};
     std::array<bool, kSize + 1> blankAt_{};
 };
@@ -590,6 +591,36 @@ void keepLongest(std::vector<std::uint64_t>& keys)
     for (const std::uint64_t key : keys)
         longest[keyPhase(key)] = std::max(longest[keyPhase(key)], keyLength(key));
     std::erase_if(keys, [&](std::uint64_t key) { return keyLength(key) != longest[keyPhase(key)]; });
+}
+
+// Sorts the keys a byte at a time from the lowest, skipping the bytes all keys share.
+void sortKeys(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& spare)
+{
+    constexpr std::size_t kSmall = 256;
+    if (keys.size() <= kSmall) {
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
+    std::array<std::array<std::uint32_t, 256>, 8> counts{};
+    for (const std::uint64_t key : keys) {
+        for (int b = 0; b < 8; ++b)
+            ++counts[b][(key >> (8 * b)) & 0xFF];
+    }
+    spare.resize(keys.size());
+    for (int b = 0; b < 8; ++b) {
+        const std::uint64_t byte = (keys.front() >> (8 * b)) & 0xFF;
+        if (counts[b][byte] == keys.size())
+            continue;
+        std::uint32_t offset = 0;
+        for (std::uint32_t& count : counts[b]) {
+            const std::uint32_t n = count;
+            count = offset;
+            offset += n;
+        }
+        for (const std::uint64_t key : keys)
+            spare[counts[b][(key >> (8 * b)) & 0xFF]++] = key;
+        keys.swap(spare);
+    }
 }
 
 }  // namespace
@@ -621,7 +652,7 @@ SearchResult MoveSearch::search(const Board& board, const SearchRequest& request
 
     std::vector<std::uint64_t>& keys = buffers_->keys;
     keys.clear();
-    Generator generator(*graph_, board, rack, request, keys);
+    Generator generator(*graph_, board, rack, request, *buffers_);
     using Clock = std::chrono::steady_clock;
     auto lastYield = Clock::now();
     if (board.DebutPartie()) {
@@ -643,21 +674,18 @@ SearchResult MoveSearch::search(const Board& board, const SearchRequest& request
 
     if (request.lengths.kind == LengthChoice::Kind::Longest)
         keepLongest(keys);
-
     const WordGraph& graph = *graph_;
-    auto firstEntry = [&](std::uint64_t key) { return graph.entries(keyRank(key)).front(); };
-    auto text = [&](std::uint32_t entry) {
-        return lists_.words(WordGraph::entryLength(entry))[WordGraph::entryIndex(entry)];
-    };
+    for (std::uint64_t& key : keys)
+        key = (key & ~(kRankField << kRankShift)) | (std::uint64_t{graph.word(keyRank(key))} << kRankShift);
 
     // scoremax and best_mot follow the order in which the searches list their rows: crossing
     // words first, longer words first, then the words' order in their list, then the placement.
     if (!keys.empty()) {
-        const std::uint64_t top = std::min_element(keys.begin(), keys.end())[0] >> kPointsShift;
+        const std::uint64_t top = *std::min_element(keys.begin(), keys.end()) >> kPointsShift;
         if (keyPoints(top << kPointsShift) > 0) {
             auto listed = [&](std::uint64_t key) {
-                return std::tuple(keyPhase(key), -keyLength(key), WordGraph::entryIndex(firstEntry(key)),
-                                  keyPlacement(key));
+                return std::tuple(keyPhase(key), -keyLength(key),
+                                  WordGraph::entryIndex(graph.entries(keyRank(key)).front()), keyPlacement(key));
             };
             std::uint64_t best = 0;
             bool found = false;
@@ -668,26 +696,34 @@ SearchResult MoveSearch::search(const Board& board, const SearchRequest& request
                 }
             }
             result.scoremax = keyPoints(best);
-            result.best_mot = text(firstEntry(best));
+            result.best_mot = graph.text(keyRank(best)).text();
         }
     }
 
-    std::sort(keys.begin(), keys.end());
+    sortKeys(keys, buffers_->spare);
     result.rows.reserve(keys.size());
+    // The words of the rows to come are fetched ahead: one after another they would each wait.
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t i = 0; i < std::min(kAhead, keys.size()); ++i)
+        __builtin_prefetch(&graph.text(keyRank(keys[i])));
     for (std::size_t i = 0; i < keys.size();) {
-        // A word listed on several lines gives its rows once per line, in list order.
+        if (i + kAhead < keys.size())
+            __builtin_prefetch(&graph.text(keyRank(keys[i + kAhead])));
         std::size_t j = i + 1;
         while (j < keys.size() && (keys[j] >> kPhaseShift) == (keys[i] >> kPhaseShift))
             ++j;
-        for (const std::uint32_t entry : graph.entries(keyRank(keys[i]))) {
-            const std::string_view word = text(entry);
+        // A word listed on several lines gives its rows once per line, in list order.
+        const WordGraph::WordText& word = graph.text(keyRank(keys[i]));
+        const std::size_t lines = word.listedMoreThanOnce() ? graph.entries(keyRank(keys[i])).size() : 1;
+        for (std::size_t copy = 0; copy < lines; ++copy) {
             for (std::size_t k = i; k < j; ++k) {
                 const int placement = keyPlacement(keys[k]) % kPlacements;
                 const int dir = placement / (kSize * kSize);
                 const int line = placement % (kSize * kSize) / kSize + 1;
                 const int start = placement % kSize + 1;
-                result.rows.push_back(Candidate{std::string(word), dir == 0 ? start : line, dir == 0 ? line : start,
-                                                dir == 0 ? 'H' : 'V', keyLength(keys[k]), keyPoints(keys[k])});
+                result.rows.push_back(Candidate{std::string(word.text()), dir == 0 ? start : line,
+                                                dir == 0 ? line : start, dir == 0 ? 'H' : 'V', keyLength(keys[k]),
+                                                keyPoints(keys[k])});
             }
         }
         i = j;

@@ -16,8 +16,9 @@ namespace {
 constexpr std::uint32_t kAllLetters = (1u << 26) - 1;
 constexpr int kLetters = 26;
 
-// The image: this header, then the prefix-tree nodes, the left graph's records, the start of
-// each word's entries (one more than there are words) and the entries, in host byte order.
+// The image: this header, then the prefix-tree nodes, the rank of the word ending at each node,
+// the left graph's records, the words' texts, where each word's entries start (one more than
+// there are words) and the entries, in host byte order, each part starting on 8 bytes.
 struct Header {
     char magic[8];
     std::uint32_t version;
@@ -31,24 +32,30 @@ struct Header {
     std::uint32_t listSizes[kMaxWordLength + 1];
 };
 static_assert(sizeof(Header) % 8 == 0);
-static_assert(sizeof(WordGraph::Node) == 16);
+static_assert(sizeof(WordGraph::WordText) == 16);
 
 constexpr char kMagic[8] = {'M', 'O', 'T', 'R', 'I', 'D', 'X', '\n'};
 // Any change to the layout or to what the graph means changes this number.
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
+// Node ids travel in 31 bits of a search's sort keys.
+constexpr std::uint64_t kMaxNodes = std::uint64_t{1} << 31;
+
+std::uint64_t roundUp8(std::uint64_t n) { return (n + 7) / 8 * 8; }
 
 struct Layout {
-    std::uint64_t nodes, left, entryStart, entries, total;
+    std::uint64_t nodes, wordOf, left, texts, entryStart, entries, total;
 };
 
 Layout layoutFor(std::uint64_t nodeCount, std::uint64_t leftCount, std::uint64_t wordCount, std::uint64_t entryCount)
 {
     Layout l;
     l.nodes = sizeof(Header);
-    l.left = l.nodes + nodeCount * sizeof(WordGraph::Node);
-    l.entryStart = l.left + leftCount * sizeof(WordGraph::Left);
+    l.wordOf = l.nodes + nodeCount * sizeof(WordGraph::Node);
+    l.left = l.wordOf + roundUp8(nodeCount * sizeof(std::uint32_t));
+    l.texts = l.left + leftCount * sizeof(WordGraph::Left);
+    l.entryStart = l.texts + wordCount * sizeof(WordGraph::WordText);
     l.entries = l.entryStart + (wordCount + 1) * sizeof(std::uint32_t);
-    l.total = (l.entries + entryCount * sizeof(std::uint32_t) + 7) / 8 * 8;
+    l.total = roundUp8(l.entries + entryCount * sizeof(std::uint32_t));
     return l;
 }
 
@@ -245,6 +252,8 @@ private:
 
 std::uint64_t payloadChecksum(std::string_view bytes) { return checksum64(bytes.substr(sizeof(Header))); }
 
+void tooLarge() { throw std::length_error("a word list is too large to index"); }
+
 }  // namespace
 
 WordGraph::WordGraph(WordGraph&&) noexcept = default;
@@ -269,57 +278,63 @@ WordGraph WordGraph::build(const WordLists& lists, std::uint64_t listsChecksum)
         }
         entryStart.push_back(static_cast<std::uint32_t>(entries.size()));
     }
-    if (words.size() >= (std::size_t{1} << 31))
-        throw std::length_error("a word list is too large to index");
+    if (words.size() >= kMaxNodes)
+        tooLarge();
 
-    // The prefix tree, breadth first: each queued range of words shares the path to its node,
-    // and node ids follow the queue, so children come after their parent and in letter order.
+    // The prefix tree. Each node covers a range of the sorted words that share its path; its
+    // children are made together, and the next node to expand is taken from a stack, so the
+    // blocks of children come in depth-first order.
     struct Range {
         std::uint32_t lo, hi;
         std::uint8_t depth;
     };
     std::vector<Range> ranges;
     std::vector<Node> nodes;
+    std::vector<std::uint32_t> wordOf;
     ranges.reserve(words.size() * 3);
     nodes.reserve(words.size() * 3);
+    wordOf.reserve(words.size() * 3);
     ranges.push_back({0, static_cast<std::uint32_t>(words.size()), 0});
-    nodes.push_back(Node{0, 0, kNoWord, 0, 0});
-    for (std::size_t q = 0; q < ranges.size(); ++q) {
-        const Range r = ranges[q];
+    nodes.push_back(0);
+    wordOf.push_back(kNoWord);
+    std::vector<std::uint32_t> stack{kRoot};
+    while (!stack.empty()) {
+        const std::uint32_t id = stack.back();
+        stack.pop_back();
+        const Range r = ranges[id];
         std::uint32_t i = r.lo;
+        Node packed = 0;
         if (i < r.hi && words[i].size() == r.depth) {
-            nodes[q].word = i;
+            wordOf[id] = i;
+            packed |= Node{1} << 26;
             ++i;
         }
-        nodes[q].firstChild = static_cast<std::uint32_t>(nodes.size());
+        const auto first = static_cast<std::uint32_t>(nodes.size());
         while (i < r.hi) {
             const char c = words[i][r.depth];
             std::uint32_t j = i;
             while (j < r.hi && words[j][r.depth] == c)
                 ++j;
-            nodes[q].mask |= 1u << (c - 'A');
-            if (nodes.size() == 0xFFFFFFFFu)
-                throw std::length_error("a word list is too large to index");
+            packed |= Node{1} << (c - 'A');
+            if (nodes.size() + 1 >= kMaxNodes)
+                tooLarge();
             ranges.push_back({i, j, static_cast<std::uint8_t>(r.depth + 1)});
-            nodes.push_back(Node{0, 0, kNoWord, 0, 0});
+            nodes.push_back(0);
+            wordOf.push_back(kNoWord);
             i = j;
         }
-    }
-    // Word ends below each node, children first (they have the larger ids).
-    for (std::size_t id = nodes.size(); id-- > 0;) {
-        Node& n = nodes[id];
-        std::uint16_t ends = n.word != kNoWord ? 1 : 0;
-        const std::uint32_t children = static_cast<std::uint32_t>(std::popcount(n.mask));
-        for (std::uint32_t c = n.firstChild; c < n.firstChild + children; ++c)
-            ends = static_cast<std::uint16_t>(ends | (nodes[c].ends << 1));
-        n.ends = ends;
+        if (nodes.size() > first)
+            packed |= Node{first} << 32;
+        nodes[id] = packed;
+        for (auto c = static_cast<std::uint32_t>(nodes.size()); c-- > first;)
+            stack.push_back(c);
     }
 
     // The left graph: the minimal automaton of every prefix, reversed.
     std::vector<Packed> reversed;
     reversed.reserve(ranges.size());
-    for (std::size_t q = 1; q < ranges.size(); ++q)
-        reversed.push_back(packReversed(words[ranges[q].lo].substr(0, ranges[q].depth)));
+    for (std::size_t id = 1; id < ranges.size(); ++id)
+        reversed.push_back(packReversed(words[ranges[id].lo].substr(0, ranges[id].depth)));
     std::vector<Range>().swap(ranges);
     std::sort(reversed.begin(), reversed.end());
     Minimiser minimiser;
@@ -336,31 +351,53 @@ WordGraph WordGraph::build(const WordLists& lists, std::uint64_t listsChecksum)
     const std::uint32_t root = minimiser.finish();
     const auto& states = minimiser.states();
     const auto& edges = minimiser.edges();
-    std::vector<Left> record(states.size());
-    std::uint64_t nextEdge = 1;  // record 0 is the root's
-    for (std::size_t s = 0; s < states.size(); ++s) {
-        std::uint64_t mask = 0;
-        for (std::uint32_t e = states[s].firstEdge; e < states[s].firstEdge + states[s].edgeCount; ++e)
-            mask |= 1u << Minimiser::letter(edges[e]);
-        record[s] = mask | (static_cast<std::uint64_t>(states[s].accept) << 26) |
-                    (static_cast<std::uint64_t>(states[s].still) << 27) |
-                    (states[s].edgeCount > 0 ? nextEdge << 32 : 0);
-        nextEdge += states[s].edgeCount;
+    // Each state's edges lie together; the blocks are laid out in depth-first order from the root.
+    std::vector<std::uint32_t> block(states.size(), 0);
+    std::vector<bool> seen(states.size(), false);
+    std::uint64_t leftCount = 1;  // record 0 is the root's
+    seen[root] = true;
+    stack.assign(1, root);
+    while (!stack.empty()) {
+        const std::uint32_t s = stack.back();
+        stack.pop_back();
+        if (states[s].edgeCount == 0)
+            continue;
+        block[s] = static_cast<std::uint32_t>(leftCount);
+        leftCount += states[s].edgeCount;
+        if (leftCount >= 0xFFFFFFFFu)
+            tooLarge();
+        for (std::uint32_t e = states[s].firstEdge + states[s].edgeCount; e-- > states[s].firstEdge;) {
+            const std::uint32_t t = Minimiser::target(edges[e]);
+            if (!seen[t]) {
+                seen[t] = true;
+                stack.push_back(t);
+            }
+        }
     }
-    if (nextEdge > 0xFFFFFFFFu)
-        throw std::length_error("a word list is too large to index");
+    auto record = [&](std::uint32_t s) {
+        Left mask = 0;
+        for (std::uint32_t e = states[s].firstEdge; e < states[s].firstEdge + states[s].edgeCount; ++e)
+            mask |= Left{1} << Minimiser::letter(edges[e]);
+        return mask | (Left{states[s].accept} << 26) | (Left{states[s].still} << 27) | (Left{block[s]} << 32);
+    };
 
     WordGraph graph;
-    const Layout layout = layoutFor(nodes.size(), nextEdge, words.size(), entries.size());
+    const Layout layout = layoutFor(nodes.size(), leftCount, words.size(), entries.size());
     graph.bytes_.assign(layout.total, '\0');
     char* const out = graph.bytes_.data();
     std::memcpy(out + layout.nodes, nodes.data(), nodes.size() * sizeof(Node));
-    Left* left = reinterpret_cast<Left*>(out + layout.left);
-    left[0] = record[root];
-    for (std::size_t s = 0; s < states.size(); ++s) {
-        const std::uint64_t first = record[s] >> 32;
+    std::memcpy(out + layout.wordOf, wordOf.data(), wordOf.size() * sizeof(std::uint32_t));
+    Left* const left = reinterpret_cast<Left*>(out + layout.left);
+    left[0] = record(root);
+    for (std::uint32_t s = 0; s < states.size(); ++s) {
         for (std::uint32_t k = 0; k < states[s].edgeCount; ++k)
-            left[first + k] = record[Minimiser::target(edges[states[s].firstEdge + k])];
+            left[block[s] + k] = record(Minimiser::target(edges[states[s].firstEdge + k]));
+    }
+    WordText* const texts = reinterpret_cast<WordText*>(out + layout.texts);
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        std::memcpy(texts[w].letters, words[w].data(), words[w].size());
+        const bool several = entryStart[w + 1] - entryStart[w] > 1;
+        texts[w].info = static_cast<std::uint8_t>(words[w].size() | (several ? 0x10u : 0u));
     }
     std::memcpy(out + layout.entryStart, entryStart.data(), entryStart.size() * sizeof(std::uint32_t));
     std::memcpy(out + layout.entries, entries.data(), entries.size() * sizeof(std::uint32_t));
@@ -371,7 +408,7 @@ WordGraph WordGraph::build(const WordLists& lists, std::uint64_t listsChecksum)
     header.headerBytes = sizeof(Header);
     header.listsChecksum = listsChecksum;
     header.nodeCount = static_cast<std::uint32_t>(nodes.size());
-    header.leftCount = static_cast<std::uint32_t>(nextEdge);
+    header.leftCount = static_cast<std::uint32_t>(leftCount);
     header.wordCount = static_cast<std::uint32_t>(words.size());
     header.entryCount = static_cast<std::uint32_t>(entries.size());
     for (int n = kMinWordLength; n <= kMaxWordLength; ++n)
@@ -391,7 +428,7 @@ std::optional<WordGraph> WordGraph::fromImage(std::string image, const WordLists
     std::memcpy(&header, image.data(), sizeof header);
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kVersion ||
         header.headerBytes != sizeof(Header) || header.listsChecksum != listsChecksum || header.nodeCount == 0 ||
-        header.leftCount == 0)
+        header.nodeCount >= kMaxNodes || header.leftCount == 0)
         return std::nullopt;
     for (int n = 0; n <= kMaxWordLength; ++n) {
         if (header.listSizes[n] != lists.words(n).size())
@@ -406,32 +443,42 @@ std::optional<WordGraph> WordGraph::fromImage(std::string image, const WordLists
     graph.attach();
     // Every link must stay inside its array, whatever the bytes say.
     for (std::uint32_t id = 0; id < graph.nodeCount_; ++id) {
-        const Node& n = graph.nodes_[id];
-        if ((n.mask & ~kAllLetters) != 0 || ((n.ends & 1) != 0) != (n.word != kNoWord))
+        const Node n = graph.nodes_[id];
+        const std::uint32_t first = static_cast<std::uint32_t>(n >> 32);
+        if ((n & 0xF8000000u) != 0 || terminal(n) != (graph.wordOf_[id] != kNoWord))
             return std::nullopt;
-        if (n.word != kNoWord && n.word >= graph.wordCount_)
+        if (terminal(n) && graph.wordOf_[id] >= graph.wordCount_)
             return std::nullopt;
-        if (n.mask != 0 && (n.firstChild <= id ||
-                            std::uint64_t{n.firstChild} + std::popcount(n.mask) > graph.nodeCount_))
+        if (mask(n) != 0 ? first <= id || std::uint64_t{first} + std::popcount(mask(n)) > graph.nodeCount_ : first != 0)
             return std::nullopt;
     }
     for (std::uint32_t i = 0; i < graph.leftCount_; ++i) {
         const Left state = graph.left_[i];
         const std::uint64_t first = state >> 32;
-        if (leftMask(state) != 0 && (first == 0 || first + std::popcount(leftMask(state)) > graph.leftCount_))
+        if ((state & 0x80000000u) != 0)
+            return std::nullopt;
+        if (leftMask(state) != 0 ? first == 0 || first + std::popcount(leftMask(state)) > graph.leftCount_ : first != 0)
             return std::nullopt;
     }
+    // Entry ranges rise strictly from 0 to the number of entries: every word has one at least.
     if (graph.entryStart_[0] != 0 || graph.entryStart_[graph.wordCount_] != graph.entryCount_)
         return std::nullopt;
     for (std::uint32_t w = 0; w < graph.wordCount_; ++w) {
         if (graph.entryStart_[w] >= graph.entryStart_[w + 1])
             return std::nullopt;
     }
-    for (std::uint32_t e = 0; e < graph.entryCount_; ++e) {
-        const std::uint32_t entry = graph.entries_[e];
-        const int length = entryLength(entry);
-        if (length < kMinWordLength || length > kMaxWordLength || entryIndex(entry) >= header.listSizes[length])
+    for (std::uint32_t w = 0; w < graph.wordCount_; ++w) {
+        const WordText& t = graph.texts_[w];
+        const std::string_view letters = t.text();
+        const std::uint32_t count = graph.entryStart_[w + 1] - graph.entryStart_[w];
+        if ((count > 1) != t.listedMoreThanOnce() || (t.info >> 5) != 0 || letters.size() < static_cast<std::size_t>(kMinWordLength) ||
+            !std::all_of(letters.begin(), letters.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
             return std::nullopt;
+        for (const std::uint32_t entry : graph.entries(w)) {
+            const int length = entryLength(entry);
+            if (length != static_cast<int>(letters.size()) || entryIndex(entry) >= header.listSizes[length])
+                return std::nullopt;
+        }
     }
     return graph;
 }
@@ -443,7 +490,9 @@ void WordGraph::attach()
     const Layout layout = layoutFor(header.nodeCount, header.leftCount, header.wordCount, header.entryCount);
     const char* const base = bytes_.data();
     nodes_ = reinterpret_cast<const Node*>(base + layout.nodes);
+    wordOf_ = reinterpret_cast<const std::uint32_t*>(base + layout.wordOf);
     left_ = reinterpret_cast<const Left*>(base + layout.left);
+    texts_ = reinterpret_cast<const WordText*>(base + layout.texts);
     entryStart_ = reinterpret_cast<const std::uint32_t*>(base + layout.entryStart);
     entries_ = reinterpret_cast<const std::uint32_t*>(base + layout.entries);
     nodeCount_ = header.nodeCount;
@@ -456,7 +505,7 @@ std::optional<std::uint32_t> WordGraph::find(std::string_view word) const
 {
     std::uint32_t id = kRoot;
     for (char c : word) {
-        if (c < 'A' || c > 'Z' || !(nodes_[id].mask & (1u << (c - 'A'))))
+        if (c < 'A' || c > 'Z' || !(mask(nodes_[id]) & (1u << (c - 'A'))))
             return std::nullopt;
         id = child(nodes_[id], c - 'A');
     }

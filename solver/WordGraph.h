@@ -16,14 +16,12 @@ namespace motrane::detail {
 // The word index of the move search, in two parts that meet where a word begins.
 //
 // The prefix tree holds every word; a node is a prefix, and the node where a word ends names it
-// (its alphabetical rank and its lines in the lists). Moves are extended rightwards in it.
+// (its alphabetical rank, its text and its lines in the lists). Moves are extended rightwards in it.
 //
 // The left graph reads words backwards from any letter: a path from its root spells a piece of
 // a word from right to left, and the state it reaches "accepts" when that piece is the start of
 // some word. It is the first half of a GADDAG (reversed prefixes), minimised; the second half is
 // the prefix tree itself, entered at the node of the prefix once the left part is complete.
-// Generation starts on the board letters or on the square a move must cover, goes left, then
-// right, so that each placement is produced once and blanks only try letters that lead on.
 //
 // All of it lives in one block of bytes, the same whether built here or read from an image file
 // written earlier, so that a later start reads it instead of building it.
@@ -32,19 +30,24 @@ public:
     static constexpr std::uint32_t kRoot = 0;
     static constexpr std::uint32_t kNoWord = 0xFFFFFFFFu;
 
-    // Packed prefix-tree node: one 16-byte record, so that a step reads one cache line.
-    struct Node {
-        std::uint32_t mask;        // bit l: a word continues with letter 'A' + l
-        std::uint32_t firstChild;  // children follow in letter order
-        std::uint32_t word;        // rank of the word ending here, kNoWord if none
-        std::uint16_t ends;        // bit k: a word ends k letters below (bit 0: here)
-        std::uint16_t reserved;
-    };
+    // A prefix-tree node packed in 8 bytes: letter mask (bits 0-25), a word ends here (bit 26),
+    // index of the first child (bits 32-63; children follow in letter order). Each node's
+    // children, then its descendants, lie together, so a walk down stays in a shrinking region.
+    using Node = std::uint64_t;
 
-    // Packed left-graph state, stored on each edge that leads to it: letter mask (bits 0-25),
-    // accepting (bit 26), fewest letters still to add on the left before a word can start
-    // (bits 27-30), index of its first outgoing edge (bits 32-63).
+    // A left-graph state, packed the same way and stored on each edge that leads to it: letter
+    // mask (bits 0-25), accepting (bit 26), fewest letters still to add on the left before a word
+    // can start (bits 27-30), index of its first outgoing edge (bits 32-63).
     using Left = std::uint64_t;
+
+    // A word's text, by rank: up to 15 letters, then its length (low four bits of `info`) and
+    // whether the lists hold it on more than one line (bit 4).
+    struct WordText {
+        char letters[15];
+        std::uint8_t info;
+        std::string_view text() const { return {letters, static_cast<std::size_t>(info & 0xFu)}; }
+        bool listedMoreThanOnce() const { return (info >> 4) & 1u; }
+    };
 
     // Builds the index of every well-formed entry (capitals A..Z, as long as its list) of `lists`;
     // `listsChecksum` is lists.contentChecksum(), stored so that an image can be matched later.
@@ -63,12 +66,19 @@ public:
     WordGraph& operator=(const WordGraph&) = delete;
     ~WordGraph();
 
-    const Node& node(std::uint32_t id) const { return nodes_[id]; }
-    // The child of `node` through `letter`, which must be in node.mask.
-    static std::uint32_t child(const Node& node, int letter)
+    Node node(std::uint32_t id) const { return nodes_[id]; }
+    static std::uint32_t mask(Node node) { return static_cast<std::uint32_t>(node) & 0x3FFFFFFu; }
+    static bool terminal(Node node) { return (node >> 26) & 1u; }
+    // The child through `letter`, which must be in mask(node).
+    static std::uint32_t child(Node node, int letter)
     {
-        return node.firstChild + static_cast<std::uint32_t>(std::popcount(node.mask & ((1u << letter) - 1)));
+        return static_cast<std::uint32_t>(node >> 32) +
+               static_cast<std::uint32_t>(std::popcount(mask(node) & ((1u << letter) - 1)));
     }
+    // Asks for node `id` to be brought into the cache, ahead of its use.
+    void prefetch(std::uint32_t id) const { __builtin_prefetch(nodes_ + id); }
+    // The rank of the word that ends at node `id`, kNoWord if none does.
+    std::uint32_t word(std::uint32_t id) const { return wordOf_[id]; }
     // The node spelt by `word`, or nothing.
     std::optional<std::uint32_t> find(std::string_view word) const;
 
@@ -84,6 +94,7 @@ public:
 
     // Distinct words, in alphabetical order: a word's rank is its place here.
     std::uint32_t wordCount() const { return wordCount_; }
+    const WordText& text(std::uint32_t rank) const { return texts_[rank]; }
     // The lines of the lists that hold word `rank`, in list order: each packs the length
     // (entry >> kIndexBits) and the index in the list of that length.
     std::span<const std::uint32_t> entries(std::uint32_t rank) const
@@ -99,12 +110,14 @@ public:
 
 private:
     WordGraph() = default;
-    // Points the accessors into bytes_ (laid out as image() describes).
+    // Points the accessors into bytes_.
     void attach();
 
     std::string bytes_;
     const Node* nodes_ = nullptr;
+    const std::uint32_t* wordOf_ = nullptr;
     const Left* left_ = nullptr;
+    const WordText* texts_ = nullptr;
     const std::uint32_t* entryStart_ = nullptr;
     const std::uint32_t* entries_ = nullptr;
     std::uint32_t nodeCount_ = 0;
