@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,21 +14,23 @@ namespace {
 // Closes a descriptor on every way out, keeping errno as the caller left it.
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
+    Descriptor() = default;
+    ~Descriptor() { reset(-1); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    void reset(int fd)
     {
         if (fd_ >= 0) {
             const int saved = errno;
             ::close(fd_);
             errno = saved;
         }
+        fd_ = fd;
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
 
 private:
-    int fd_;
+    int fd_ = -1;
 };
 
 std::string quoted(const std::filesystem::path& file)
@@ -72,7 +75,10 @@ FileContents tooLarge(const std::filesystem::path& file, std::uintmax_t byteLimi
                                              std::to_string(byteLimit) + " bytes, too large for its kind.");
 }
 
-FileContents read(const std::filesystem::path& file, std::uintmax_t byteLimit)
+// The checks every careful read makes, and the file opened: on success `fd` holds it and `size`
+// is the size it has, otherwise the failure to report.
+std::optional<FileContents> openCarefully(const std::filesystem::path& file, std::uintmax_t byteLimit,
+                                          Descriptor& fd, std::uintmax_t& size)
 {
     if (file.empty())
         return failed(ReadFailure::Missing, "No file name was given.");
@@ -86,7 +92,7 @@ FileContents read(const std::filesystem::path& file, std::uintmax_t byteLimit)
 
     // O_NONBLOCK: should a FIFO take the file's place after the look above, opening it must
     // not wait for a writer. It has no effect on reading a regular file.
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    fd.reset(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.get() < 0)
         return openFailure(file, errno);
     struct stat opened {};
@@ -96,9 +102,24 @@ FileContents read(const std::filesystem::path& file, std::uintmax_t byteLimit)
         return notRegular(file, opened.st_mode);
     if (static_cast<std::uintmax_t>(opened.st_size) > byteLimit)
         return tooLarge(file, byteLimit);
+    size = static_cast<std::uintmax_t>(opened.st_size);
+    return std::nullopt;
+}
+
+FileContents unreadable(const std::filesystem::path& file, const std::string& why, std::string bytes = {})
+{
+    return failed(ReadFailure::Unreadable, "The file " + quoted(file) + " cannot be read: " + why + ".", std::move(bytes));
+}
+
+FileContents read(const std::filesystem::path& file, std::uintmax_t byteLimit)
+{
+    Descriptor fd;
+    std::uintmax_t size = 0;
+    if (auto failure = openCarefully(file, byteLimit, fd, size))
+        return std::move(*failure);
 
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(opened.st_size));
+    bytes.reserve(static_cast<std::size_t>(size));
     // The file may grow while it is read: never take in more than the limit allows.
     char buffer[1 << 16];
     for (;;) {
@@ -106,9 +127,7 @@ FileContents read(const std::filesystem::path& file, std::uintmax_t byteLimit)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return failed(ReadFailure::Unreadable,
-                          "The file " + quoted(file) + " cannot be read: " + std::strerror(errno) + ".",
-                          std::move(bytes));
+            return unreadable(file, std::strerror(errno), std::move(bytes));
         }
         if (n == 0)
             break;
@@ -121,14 +140,46 @@ FileContents read(const std::filesystem::path& file, std::uintmax_t byteLimit)
     return result;
 }
 
-}  // namespace
+FileContents readInto(const std::filesystem::path& file, std::uintmax_t byteLimit,
+                      const std::function<char*(std::size_t size)>& place)
+{
+    Descriptor fd;
+    std::uintmax_t size = 0;
+    if (auto failure = openCarefully(file, byteLimit, fd, size))
+        return std::move(*failure);
+    char* const out = place(static_cast<std::size_t>(size));
+    if (!out)
+        return unreadable(file, "there is no room for it");
+    std::uintmax_t done = 0;
+    for (;;) {
+        // One byte more than the size is asked for, to see whether the file has grown.
+        char extra = 0;
+        char* const into = done < size ? out + done : &extra;
+        const std::size_t wanted = done < size ? static_cast<std::size_t>(size - done) : 1;
+        const ssize_t n = ::read(fd.get(), into, wanted);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return unreadable(file, std::strerror(errno));
+        }
+        if (n == 0)
+            break;
+        if (done == size)
+            return unreadable(file, "it grew while it was read");
+        done += static_cast<std::uintmax_t>(n);
+    }
+    if (done != size)
+        return unreadable(file, "it shrank while it was read");
+    return FileContents{};
+}
 
-FileContents readFileCarefully(const std::filesystem::path& file, std::uintmax_t byteLimit) noexcept
+// Runs a read so that no exception escapes: only memory can run out, and that is a failure.
+template <typename Read>
+FileContents guarded(const std::filesystem::path& file, Read&& read) noexcept
 {
     try {
-        return read(file, byteLimit);
+        return read();
     } catch (...) {
-        // Only memory can run out here; the caller gets a failure, never an exception.
         FileContents result;
         result.failure = ReadFailure::Unreadable;
         try {
@@ -137,6 +188,19 @@ FileContents readFileCarefully(const std::filesystem::path& file, std::uintmax_t
         }
         return result;
     }
+}
+
+}  // namespace
+
+FileContents readFileCarefully(const std::filesystem::path& file, std::uintmax_t byteLimit) noexcept
+{
+    return guarded(file, [&] { return read(file, byteLimit); });
+}
+
+FileContents readFileCarefullyInto(const std::filesystem::path& file, std::uintmax_t byteLimit,
+                                   const std::function<char*(std::size_t size)>& place) noexcept
+{
+    return guarded(file, [&] { return readInto(file, byteLimit, place); });
 }
 
 }  // namespace motrane

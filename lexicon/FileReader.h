@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace motrane {
@@ -29,5 +30,12 @@ inline constexpr std::uintmax_t kSkinByteLimit = 1024 * 1024;
 // Reads a whole regular file (a symbolic link is followed) of at most `byteLimit` bytes.
 // Refuses folders, FIFOs, sockets and devices without ever blocking on them; never throws.
 FileContents readFileCarefully(const std::filesystem::path& file, std::uintmax_t byteLimit) noexcept;
+
+// The same careful read into memory that the caller provides (large data kept in memory of its
+// own kind): `place` is called once with the file's size and gives where that many bytes go, or
+// nullptr to refuse. The result's bytes stay empty. A file whose size changes while it is read
+// fails as Unreadable.
+FileContents readFileCarefullyInto(const std::filesystem::path& file, std::uintmax_t byteLimit,
+                                   const std::function<char*(std::size_t size)>& place) noexcept;
 
 }  // namespace motrane

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -149,6 +151,82 @@ TEST(FileReaderTest, aFileWhoseSizeIsUnknownIsReadWithinTheBound)
     ASSERT_TRUE(contents.ok()) << contents.message;
     EXPECT_NE(contents.bytes.find("Pid:"), std::string::npos);
 }
+
+// Memory that readFileCarefullyInto fills, and what the reader asked of it.
+struct Destination {
+    std::string memory;
+    std::vector<std::size_t> asked;
+    bool refuse = false;
+
+    std::function<char*(std::size_t)> place()
+    {
+        return [this](std::size_t size) -> char* {
+            asked.push_back(size);
+            if (refuse)
+                return nullptr;
+            memory.assign(size, '\xEE');
+            return memory.data();
+        };
+    }
+};
+
+TEST_P(FileReaderReadsTest, readingIntoGivenMemoryFillsItByteForByte)
+{
+    // The same bytes as the plain read, placed where the caller asked, after one request for the size.
+    const GoodFileRow& row = GetParam();
+    ScratchFolder folder;
+    fs::path file = folder.write("data.txt", row.bytes);
+    if (row.throughLink)
+        file = makeLink(folder, "data.txt");
+    Destination destination;
+    const FileContents contents = readFileCarefullyInto(file, 100, destination.place());
+    EXPECT_TRUE(contents.ok()) << contents.message;
+    EXPECT_EQ(contents.bytes, "");
+    EXPECT_EQ(destination.asked, std::vector<std::size_t>{row.bytes.size()});
+    EXPECT_EQ(destination.memory, row.bytes);
+}
+
+struct BadIntoRow {
+    const char* name;
+    std::function<fs::path(const ScratchFolder&)> make;
+    bool refuse;
+    ReadFailure failure;
+    bool asksForRoom;
+};
+
+class FileReaderIntoRefusesTest : public ::testing::TestWithParam<BadIntoRow> {};
+
+TEST_P(FileReaderIntoRefusesTest, readingIntoGivenMemoryFailsLikeThePlainReadAndNamesTheFile)
+{
+    // Guards the read into caller memory: the same refusals, a refused placement, and a file
+    // whose size changes while it is read are failures, never a partly filled success.
+    const BadIntoRow& row = GetParam();
+    ScratchFolder folder;
+    const fs::path file = row.make(folder);
+    Destination destination;
+    destination.refuse = row.refuse;
+    const FileContents contents = readFileCarefullyInto(file, 100, destination.place());
+    EXPECT_EQ(contents.failure, row.failure);
+    EXPECT_NE(contents.message.find(file.string()), std::string::npos) << contents.message;
+    EXPECT_EQ(destination.asked.empty(), !row.asksForRoom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, FileReaderIntoRefusesTest,
+    ::testing::Values(
+        BadIntoRow{"missing", [](const ScratchFolder& f) { return f.file("none.txt"); }, false, ReadFailure::Missing,
+                   false},
+        BadIntoRow{"folder", [](const ScratchFolder& f) { return f.path(); }, false, ReadFailure::NotRegularFile, false},
+        BadIntoRow{"fifo", makeFifo, false, ReadFailure::NotRegularFile, false},
+        BadIntoRow{"oneByteOverTheLimit",
+                   [](const ScratchFolder& f) { return f.write("big.txt", std::string(101, 'A')); }, false,
+                   ReadFailure::TooLarge, false},
+        BadIntoRow{"noRoomGiven", [](const ScratchFolder& f) { return f.write("data.txt", "AA\n"); }, true,
+                   ReadFailure::Unreadable, true},
+        // /proc files tell a size of 0 and hold more.
+        BadIntoRow{"growsWhileRead", [](const ScratchFolder&) { return fs::path("/proc/self/status"); }, false,
+                   ReadFailure::Unreadable, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace motrane
