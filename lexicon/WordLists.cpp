@@ -63,7 +63,6 @@ void WordLists::List::add(std::string_view word)
 
 void WordLists::List::addText(std::string text, const std::function<void()>& yield)
 {
-    dropCarriageReturns(text);
     // Every line, the last included, ends with a line feed: the words then follow from the text.
     if (!text.empty() && text.back() != '\n')
         text.push_back('\n');
@@ -72,18 +71,39 @@ void WordLists::List::addText(std::string text, const std::function<void()>& yie
         text_ = std::move(text);
     else
         text_.append(text);
+    const std::size_t firstSpan = spans_.size();
+    // Usually every carriage return ends a line with the line feed after it, and the words are
+    // views of the text as read. When some carriage return stands alone, all are dropped from
+    // the text first (a carriage return before a line feed is part of the line end anyway).
+    const std::size_t carriageReturns = static_cast<std::size_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(base), text_.end(), '\r'));
+    if (splitLines(base, yield) != carriageReturns) {
+        spans_.resize(firstSpan);
+        std::string rest = text_.substr(base);
+        dropCarriageReturns(rest);
+        text_.resize(base);
+        text_.append(rest);
+        splitLines(base, yield);
+    }
+}
+
+std::size_t WordLists::List::splitLines(std::size_t from, const std::function<void()>& yield)
+{
     const char* const data = text_.data();
     const std::size_t end = text_.size();
-    spans_.reserve(spans_.size() + static_cast<std::size_t>(std::count(data + base, data + end, '\n')) + 1);
+    spans_.reserve(spans_.size() + static_cast<std::size_t>(std::count(data + from, data + end, '\n')));
     auto lastYield = Clock::now();
     std::size_t sinceCheck = 0;
-    std::size_t pos = base;
-    while (pos < end) {
-        const void* found = std::memchr(data + pos, '\n', end - pos);
-        const std::size_t lineEnd = found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : end;
-        if (lineEnd > pos)
-            spans_.push_back({static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(lineEnd - pos)});
-        pos = lineEnd + 1;
+    std::size_t lineEnds = 0;
+    for (std::size_t pos = from; pos < end;) {
+        const auto lineFeed = static_cast<std::size_t>(static_cast<const char*>(std::memchr(data + pos, '\n', end - pos)) - data);
+        std::size_t length = lineFeed - pos;
+        if (length > 0 && data[lineFeed - 1] == '\r') {
+            --length;
+            ++lineEnds;
+        }
+        if (length > 0)
+            spans_.push_back({static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(length)});
+        pos = lineFeed + 1;
         if (yield && ++sinceCheck == kClockCheckEvery) {
             sinceCheck = 0;
             if (Clock::now() - lastYield >= kYieldBudget) {
@@ -92,12 +112,14 @@ void WordLists::List::addText(std::string text, const std::function<void()>& yie
             }
         }
     }
+    return lineEnds;
 }
 
 void WordLists::List::clear()
 {
     std::string().swap(text_);
     std::vector<Span>().swap(spans_);
+    sorted_ = false;
 }
 
 WordLists::WordLists() = default;
@@ -130,8 +152,12 @@ void WordLists::finishLength(int length)
 {
     if (!validLength(length))
         return;
-    lists_[length].spans_.shrink_to_fit();
-    buildIndex(length);
+    List& list = lists_[length];
+    list.spans_.shrink_to_fit();
+    // A list in order (the usual case) is searched by halves; only one out of order is hashed.
+    list.sorted_ = std::is_sorted(list.begin(), list.end());
+    if (!list.sorted_)
+        buildIndex(length);
 }
 
 void WordLists::VidageMemoire()
@@ -205,6 +231,8 @@ bool WordLists::contains(std::string_view word) const
         return false;
     const List& list = lists_[length];
     const Index& index = indexes_[length];
+    if (list.sorted_)
+        return std::binary_search(list.begin(), list.end(), word);
     if (index.table.empty()) {
         // A list still being filled has no index yet: walk it.
         return std::find(list.begin(), list.end(), word) != list.end();

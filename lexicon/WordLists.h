@@ -17,8 +17,8 @@ inline constexpr int kMinWordLength = 2;
 inline constexpr int kMaxWordLength = 15;
 
 // The word list in use: fourteen lists, one per length 2..15, each in file order.
-// Besides the ordered lists it keeps a membership index so that a look-up costs O(1)
-// and answers exactly as a walk of the list of the word's length would.
+// A look-up answers exactly as a walk of the list of the word's length would: a list in
+// alphabetical order (the usual case) is searched by halves, any other is indexed by a hash.
 class WordLists {
 public:
     // The words of one length in file order, read-only. Each list keeps its file's text in one
@@ -83,6 +83,11 @@ public:
         const_iterator begin() const { return {this, 0}; }
         const_iterator end() const { return {this, size()}; }
 
+        // Hints for readers that will soon want word i: fetch where it lies, then (once that is at
+        // hand) its letters, so that reading many words in no particular order waits less.
+        void prefetchPlace(std::size_t i) const { __builtin_prefetch(spans_.data() + i); }
+        void prefetchLetters(std::size_t i) const { __builtin_prefetch(text_.data() + spans_[i].offset); }
+
         friend bool operator==(const List& a, const List& b);
 
     private:
@@ -94,10 +99,13 @@ public:
         void add(std::string_view word);
         // Takes a file's text whole; `yield` is called on a time budget while lines are split.
         void addText(std::string text, const std::function<void()>& yield);
+        // Adds the lines of the text from `from` on; gives the number of lines ended by CR LF.
+        std::size_t splitLines(std::size_t from, const std::function<void()>& yield);
         void clear();
 
-        std::string text_;  // the words, each followed by a line feed (a file's text keeps its empty lines)
+        std::string text_;  // the lines as read, each ended by a line feed
         std::vector<Span> spans_;
+        bool sorted_ = false;  // in increasing order, as known once the list is finished
     };
 
     WordLists();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lexicon/WordLists.h"
 
 namespace motrane {
@@ -38,6 +40,32 @@ TEST(WordListsTest, containsAnswersLikeAWalkOfTheListOfTheWordsLength)
     };
     for (const Row& row : rows)
         EXPECT_EQ(lists.contains(row.word), row.expected) << row.word;
+}
+
+TEST(WordListsTest, listsInOrderOrNotAnswerLikeAWalk)
+{
+    // A list in alphabetical order is searched by halves, one out of order by a hash: both must
+    // give the walk's answer, repeated lines and neighbours of listed words included.
+    struct Row {
+        const char* name;
+        std::initializer_list<const char*> lines;
+    };
+    const Row rows[] = {
+        {"inOrder", {"BAS", "BAT", "BAT", "BEC", "ZOO"}},
+        {"outOfOrder", {"ZOO", "BAT", "BAS", "BEC", "BAT"}},
+        {"oneWord", {"ZOO"}},
+    };
+    const char* const probes[] = {"AAA", "BAS", "BAT", "BAU", "BEC", "BED", "ZOO", "ZZZ", "bat"};
+    for (const Row& row : rows) {
+        WordLists lists;
+        for (const char* line : row.lines)
+            lists.append(3, line);
+        lists.finishLength(3);
+        for (const char* probe : probes) {
+            const bool walked = std::find(row.lines.begin(), row.lines.end(), std::string_view(probe)) != row.lines.end();
+            EXPECT_EQ(lists.contains(probe), walked) << row.name << " " << probe;
+        }
+    }
 }
 
 TEST(WordListsTest, aLineFiledUnderTheWrongLengthNeverMatches)
