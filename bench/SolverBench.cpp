@@ -4,6 +4,7 @@
 // clock: on a machine shared with other work the second says more about the search itself.
 //   build/bin/solver_bench --benchmark_counters_tabular=true
 #include <algorithm>
+#include <filesystem>
 #include <chrono>
 #include <ctime>
 #include <random>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "LiteralSolver.h"
 #include "RandomPositions.h"
@@ -32,6 +34,7 @@ const WordLists& sow()
         WordLists l;
         if (loadDictionary(MOTRANE_SOURCE_DIR, "SOW", l) != LoadStatus::Complete)
             std::abort();
+        l.setIndexFolder({});  // no index image in the source tree
         return l;
     }();
     return lists;
@@ -150,15 +153,62 @@ void BM_AutoPlayGame(benchmark::State& state)
 }
 BENCHMARK(BM_AutoPlayGame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Building the word index from the loaded lists (done once per list).
+// Building the word index from the loaded lists (the first use of a list, or no image).
 void BM_BuildWordIndex(benchmark::State& state)
 {
     for (auto _ : state) {
         const detail::WordGraph graph = detail::WordGraph::build(sow(), sow().contentChecksum());
         benchmark::DoNotOptimize(graph.nodeCount());
     }
+    const detail::WordGraph graph = detail::WordGraph::build(sow(), sow().contentChecksum());
+    state.counters["nodes"] = graph.nodeCount();
+    state.counters["left_edges"] = graph.leftCount();
+    state.counters["image_MB"] = static_cast<double>(graph.image().size()) / 1e6;
 }
-BENCHMARK(BM_BuildWordIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildWordIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// SOW's files copied to a folder of their own, loaded, with the index image written beside them.
+struct ImageFolder {
+    std::filesystem::path root = std::filesystem::temp_directory_path() / ("motrane-bench-" + std::to_string(::getpid()));
+    WordLists lists;
+
+    ImageFolder()
+    {
+        for (int n = kMinWordLength; n <= kMaxWordLength; ++n) {
+            const auto to = dictionaryFile(root, "SOW", n);
+            std::filesystem::create_directories(to.parent_path());
+            std::filesystem::copy_file(dictionaryFile(MOTRANE_SOURCE_DIR, "SOW", n), to);
+        }
+        if (loadDictionary(root, "SOW", lists) != LoadStatus::Complete)
+            std::abort();
+        MoveSearch first(lists);
+        first.prepare();  // builds the index and writes its image
+    }
+    ~ImageFolder() { std::filesystem::remove_all(root); }
+    std::filesystem::path image() const { return lists.indexFolder() / MoveSearch::kIndexImageName; }
+};
+
+// The index ready after a load, from the image written on an earlier start: what the first
+// search after a start or a change of list waits for.
+void BM_IndexFromImage(benchmark::State& state)
+{
+    const ImageFolder folder;
+    if (!std::filesystem::exists(folder.image())) {
+        state.SkipWithError("no image was written");
+        return;
+    }
+    for (auto _ : state) {
+        const std::uint64_t checksum = folder.lists.contentChecksum();
+        const auto graph = detail::WordGraph::readImage(folder.image(), folder.lists, checksum);
+        if (!graph) {
+            state.SkipWithError("the image was refused");
+            break;
+        }
+        benchmark::DoNotOptimize(graph->nodeCount());
+    }
+    state.counters["image_MB"] = static_cast<double>(std::filesystem::file_size(folder.image())) / 1e6;
+}
+BENCHMARK(BM_IndexFromImage)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
 
+#include "lexicon/AtomicFile.h"
 #include "lexicon/WordLists.h"
 #include "solver/Rack.h"
 #include "solver/TileValue.h"
@@ -627,12 +630,73 @@ void sortKeys(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& spar
 
 MoveSearch::MoveSearch(const WordLists& lists) : lists_(lists) {}
 
+void MoveSearch::writeRows(const std::vector<std::uint64_t>& keys, std::vector<Candidate>& rows) const
+{
+    const WordGraph& graph = *graph_;
+    auto entryAt = [&](std::size_t k) { return graph.firstEntry(keyRank(keys[k])); };
+    auto listOf = [&](std::uint32_t entry) -> const WordLists::List& {
+        return lists_.words(WordGraph::entryLength(entry));
+    };
+    // A row's word is three reads away (its line, where the line lies, its letters), each
+    // waiting for the one before: the words of the rows ahead are fetched a stage at a time.
+    constexpr std::size_t kLineAhead = 24, kPlaceAhead = 12, kLettersAhead = 6;
+    auto fetchAhead = [&](std::size_t k) {
+        if (k + kLineAhead < keys.size())
+            graph.prefetchEntry(keyRank(keys[k + kLineAhead]));
+        if (k + kPlaceAhead < keys.size()) {
+            const std::uint32_t entry = entryAt(k + kPlaceAhead);
+            listOf(entry).prefetchPlace(WordGraph::entryIndex(entry));
+        }
+        if (k + kLettersAhead < keys.size()) {
+            const std::uint32_t entry = entryAt(k + kLettersAhead);
+            listOf(entry).prefetchLetters(WordGraph::entryIndex(entry));
+        }
+    };
+    auto row = [](std::string_view word, std::uint64_t key) {
+        const int placement = keyPlacement(key) % kPlacements;
+        const int dir = placement / (kSize * kSize);
+        const int line = placement % (kSize * kSize) / kSize + 1;
+        const int start = placement % kSize + 1;
+        return Candidate{std::string(word), dir == 0 ? start : line, dir == 0 ? line : start, dir == 0 ? 'H' : 'V',
+                         keyLength(key), keyPoints(key)};
+    };
+    rows.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size();) {
+        std::size_t j = i + 1;
+        while (j < keys.size() && (keys[j] >> kPhaseShift) == (keys[i] >> kPhaseShift))
+            ++j;
+        const std::uint32_t entry = entryAt(i);
+        const std::string_view word = listOf(entry)[WordGraph::entryIndex(entry)];
+        // A word listed on several lines gives its rows once per line, in list order.
+        const std::size_t lines = WordGraph::listedAgain(entry) ? 1 + graph.moreEntries(keyRank(keys[i])).size() : 1;
+        for (std::size_t copy = 0; copy < lines; ++copy) {
+            for (std::size_t k = i; k < j; ++k) {
+                fetchAhead(k);
+                rows.push_back(row(word, keys[k]));
+            }
+        }
+        i = j;
+    }
+}
+
 MoveSearch::~MoveSearch() = default;
 
 void MoveSearch::prepare()
 {
     if (!graph_ || generation_ != lists_.generation() || lists_.totalWords() != indexedWords_) {
-        graph_ = std::make_unique<WordGraph>(WordGraph::build(lists_, lists_.contentChecksum()));
+        const std::uint64_t checksum = lists_.contentChecksum();
+        const std::filesystem::path& folder = lists_.indexFolder();
+        std::optional<WordGraph> graph;
+        if (!folder.empty())
+            graph = WordGraph::readImage(folder / kIndexImageName, lists_, checksum);
+        if (!graph) {
+            graph = WordGraph::build(lists_, checksum);
+            // Without an image the next start builds the index again; nothing else is lost.
+            std::string error;
+            if (!folder.empty())
+                writeFileAtomically(folder / kIndexImageName, graph->image(), error);
+        }
+        graph_ = std::make_unique<WordGraph>(std::move(*graph));
         generation_ = lists_.generation();
         indexedWords_ = lists_.totalWords();
     }
@@ -676,7 +740,10 @@ SearchResult MoveSearch::search(const Board& board, const SearchRequest& request
         keepLongest(keys);
     const WordGraph& graph = *graph_;
     for (std::uint64_t& key : keys)
-        key = (key & ~(kRankField << kRankShift)) | (std::uint64_t{graph.word(keyRank(key))} << kRankShift);
+        key = (key & ~(kRankField << kRankShift)) | (std::uint64_t{graph.rankAt(keyRank(key))} << kRankShift);
+    auto word = [&](std::uint32_t entry) {
+        return lists_.words(WordGraph::entryLength(entry))[WordGraph::entryIndex(entry)];
+    };
 
     // scoremax and best_mot follow the order in which the searches list their rows: crossing
     // words first, longer words first, then the words' order in their list, then the placement.
@@ -685,7 +752,7 @@ SearchResult MoveSearch::search(const Board& board, const SearchRequest& request
         if (keyPoints(top << kPointsShift) > 0) {
             auto listed = [&](std::uint64_t key) {
                 return std::tuple(keyPhase(key), -keyLength(key),
-                                  WordGraph::entryIndex(graph.entries(keyRank(key)).front()), keyPlacement(key));
+                                  WordGraph::entryIndex(graph.firstEntry(keyRank(key))), keyPlacement(key));
             };
             std::uint64_t best = 0;
             bool found = false;
@@ -696,38 +763,12 @@ SearchResult MoveSearch::search(const Board& board, const SearchRequest& request
                 }
             }
             result.scoremax = keyPoints(best);
-            result.best_mot = graph.text(keyRank(best)).text();
+            result.best_mot = word(graph.firstEntry(keyRank(best)));
         }
     }
 
     sortKeys(keys, buffers_->spare);
-    result.rows.reserve(keys.size());
-    // The words of the rows to come are fetched ahead: one after another they would each wait.
-    constexpr std::size_t kAhead = 16;
-    for (std::size_t i = 0; i < std::min(kAhead, keys.size()); ++i)
-        __builtin_prefetch(&graph.text(keyRank(keys[i])));
-    for (std::size_t i = 0; i < keys.size();) {
-        if (i + kAhead < keys.size())
-            __builtin_prefetch(&graph.text(keyRank(keys[i + kAhead])));
-        std::size_t j = i + 1;
-        while (j < keys.size() && (keys[j] >> kPhaseShift) == (keys[i] >> kPhaseShift))
-            ++j;
-        // A word listed on several lines gives its rows once per line, in list order.
-        const WordGraph::WordText& word = graph.text(keyRank(keys[i]));
-        const std::size_t lines = word.listedMoreThanOnce() ? graph.entries(keyRank(keys[i])).size() : 1;
-        for (std::size_t copy = 0; copy < lines; ++copy) {
-            for (std::size_t k = i; k < j; ++k) {
-                const int placement = keyPlacement(keys[k]) % kPlacements;
-                const int dir = placement / (kSize * kSize);
-                const int line = placement % (kSize * kSize) / kSize + 1;
-                const int start = placement % kSize + 1;
-                result.rows.push_back(Candidate{std::string(word.text()), dir == 0 ? start : line,
-                                                dir == 0 ? line : start, dir == 0 ? 'H' : 'V', keyLength(keys[k]),
-                                                keyPoints(keys[k])});
-            }
-        }
-        i = j;
-    }
+    writeRows(keys, result.rows);
     return result;
 }
 

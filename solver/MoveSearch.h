@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "solver/Board.h"
 #include "solver/SearchControl.h"
@@ -22,6 +23,9 @@ struct SearchBuffers;
 // opening move, scored, checked against the word list and put in the candidate list's order.
 class MoveSearch {
 public:
+    // The name of the index image kept beside the word lists' files.
+    static constexpr const char* kIndexImageName = "Motrane_index.bin";
+
     // Searches `lists`, which must outlive this object. The word index is made ready on the
     // first search and again whenever the lists have been emptied since.
     explicit MoveSearch(const WordLists& lists);
@@ -40,6 +44,9 @@ public:
     void prepare();
 
 private:
+    // The candidate rows of the sorted keys.
+    void writeRows(const std::vector<std::uint64_t>& keys, std::vector<Candidate>& rows) const;
+
     const WordLists& lists_;
     std::unique_ptr<detail::WordGraph> graph_;
     std::unique_ptr<detail::SearchBuffers> buffers_;

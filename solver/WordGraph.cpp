@@ -7,18 +7,19 @@
 #include <vector>
 
 #include "lexicon/Checksum.h"
+#include "lexicon/FileReader.h"
 #include "lexicon/WordLists.h"
 
 namespace motrane::detail {
 
 namespace {
 
-constexpr std::uint32_t kAllLetters = (1u << 26) - 1;
 constexpr int kLetters = 26;
 
-// The image: this header, then the prefix-tree nodes, the rank of the word ending at each node,
-// the left graph's records, the words' texts, where each word's entries start (one more than
-// there are words) and the entries, in host byte order, each part starting on 8 bytes.
+// The image: this header, then the prefix-tree nodes, the terminal-node directory, the rank of
+// each terminal node's word, the left graph's records, each word's first line, and the further
+// lines of words listed more than once (their ranks, then the lines), in host byte order, each
+// part starting on 8 bytes.
 struct Header {
     char magic[8];
     std::uint32_t version;
@@ -28,34 +29,36 @@ struct Header {
     std::uint32_t nodeCount;
     std::uint32_t leftCount;
     std::uint32_t wordCount;
-    std::uint32_t entryCount;
+    std::uint32_t moreCount;
     std::uint32_t listSizes[kMaxWordLength + 1];
 };
 static_assert(sizeof(Header) % 8 == 0);
-static_assert(sizeof(WordGraph::WordText) == 16);
 
 constexpr char kMagic[8] = {'M', 'O', 'T', 'R', 'I', 'D', 'X', '\n'};
 // Any change to the layout or to what the graph means changes this number.
-constexpr std::uint32_t kVersion = 2;
+constexpr std::uint32_t kVersion = 3;
 // Node ids travel in 31 bits of a search's sort keys.
 constexpr std::uint64_t kMaxNodes = std::uint64_t{1} << 31;
+// Far above the image of any list the loader accepts.
+constexpr std::uintmax_t kImageByteLimit = std::uintmax_t{1} << 31;
 
 std::uint64_t roundUp8(std::uint64_t n) { return (n + 7) / 8 * 8; }
 
 struct Layout {
-    std::uint64_t nodes, wordOf, left, texts, entryStart, entries, total;
+    std::uint64_t nodes, terminals, terminalRanks, left, firstEntries, moreRanks, moreEntries, total;
 };
 
-Layout layoutFor(std::uint64_t nodeCount, std::uint64_t leftCount, std::uint64_t wordCount, std::uint64_t entryCount)
+Layout layoutFor(std::uint64_t nodeCount, std::uint64_t leftCount, std::uint64_t wordCount, std::uint64_t moreCount)
 {
     Layout l;
     l.nodes = sizeof(Header);
-    l.wordOf = l.nodes + nodeCount * sizeof(WordGraph::Node);
-    l.left = l.wordOf + roundUp8(nodeCount * sizeof(std::uint32_t));
-    l.texts = l.left + leftCount * sizeof(WordGraph::Left);
-    l.entryStart = l.texts + wordCount * sizeof(WordGraph::WordText);
-    l.entries = l.entryStart + (wordCount + 1) * sizeof(std::uint32_t);
-    l.total = roundUp8(l.entries + entryCount * sizeof(std::uint32_t));
+    l.terminals = l.nodes + nodeCount * sizeof(WordGraph::Node);
+    l.terminalRanks = l.terminals + (nodeCount + 63) / 64 * 16;
+    l.left = l.terminalRanks + roundUp8(wordCount * 4);
+    l.firstEntries = l.left + leftCount * sizeof(WordGraph::Left);
+    l.moreRanks = l.firstEntries + roundUp8(wordCount * 4);
+    l.moreEntries = l.moreRanks + roundUp8(moreCount * 4);
+    l.total = l.moreEntries + roundUp8(moreCount * 4);
     return l;
 }
 
@@ -254,29 +257,29 @@ std::uint64_t payloadChecksum(std::string_view bytes) { return checksum64(bytes.
 
 void tooLarge() { throw std::length_error("a word list is too large to index"); }
 
-}  // namespace
+constexpr std::uint32_t kListedAgain = 1u << 31;
 
-WordGraph::WordGraph(WordGraph&&) noexcept = default;
-WordGraph& WordGraph::operator=(WordGraph&&) noexcept = default;
-WordGraph::~WordGraph() = default;
+}  // namespace
 
 WordGraph WordGraph::build(const WordLists& lists, std::uint64_t listsChecksum)
 {
     // Distinct words in alphabetical order (a word's rank is its place), with their lines.
     std::vector<std::string_view> words;
-    std::vector<std::uint32_t> entryStart;
-    std::vector<std::uint32_t> entries;
+    std::vector<std::uint32_t> firstEntries;
+    std::vector<std::uint32_t> moreRanks;
+    std::vector<std::uint32_t> moreEntries;
     {
         const std::vector<Entry> sorted = sortedEntries(lists);
-        entries.reserve(sorted.size());
         for (std::size_t i = 0; i < sorted.size(); ++i) {
-            if (i == 0 || sorted[i].word != sorted[i - 1].word) {
-                entryStart.push_back(static_cast<std::uint32_t>(entries.size()));
-                words.push_back(sorted[i].word);
+            if (i > 0 && sorted[i].word == sorted[i - 1].word) {
+                firstEntries.back() |= kListedAgain;
+                moreRanks.push_back(static_cast<std::uint32_t>(words.size() - 1));
+                moreEntries.push_back(sorted[i].packed);
+                continue;
             }
-            entries.push_back(sorted[i].packed);
+            words.push_back(sorted[i].word);
+            firstEntries.push_back(sorted[i].packed);
         }
-        entryStart.push_back(static_cast<std::uint32_t>(entries.size()));
     }
     if (words.size() >= kMaxNodes)
         tooLarge();
@@ -290,13 +293,13 @@ WordGraph WordGraph::build(const WordLists& lists, std::uint64_t listsChecksum)
     };
     std::vector<Range> ranges;
     std::vector<Node> nodes;
-    std::vector<std::uint32_t> wordOf;
+    std::vector<std::uint32_t> rankOf;  // by node, for terminal nodes
     ranges.reserve(words.size() * 3);
     nodes.reserve(words.size() * 3);
-    wordOf.reserve(words.size() * 3);
+    rankOf.reserve(words.size() * 3);
     ranges.push_back({0, static_cast<std::uint32_t>(words.size()), 0});
     nodes.push_back(0);
-    wordOf.push_back(kNoWord);
+    rankOf.push_back(0);
     std::vector<std::uint32_t> stack{kRoot};
     while (!stack.empty()) {
         const std::uint32_t id = stack.back();
@@ -305,7 +308,7 @@ WordGraph WordGraph::build(const WordLists& lists, std::uint64_t listsChecksum)
         std::uint32_t i = r.lo;
         Node packed = 0;
         if (i < r.hi && words[i].size() == r.depth) {
-            wordOf[id] = i;
+            rankOf[id] = i;
             packed |= Node{1} << 26;
             ++i;
         }
@@ -320,7 +323,7 @@ WordGraph WordGraph::build(const WordLists& lists, std::uint64_t listsChecksum)
                 tooLarge();
             ranges.push_back({i, j, static_cast<std::uint8_t>(r.depth + 1)});
             nodes.push_back(0);
-            wordOf.push_back(kNoWord);
+            rankOf.push_back(0);
             i = j;
         }
         if (nodes.size() > first)
@@ -382,25 +385,33 @@ WordGraph WordGraph::build(const WordLists& lists, std::uint64_t listsChecksum)
     };
 
     WordGraph graph;
-    const Layout layout = layoutFor(nodes.size(), leftCount, words.size(), entries.size());
-    graph.bytes_.assign(layout.total, '\0');
+    const Layout layout = layoutFor(nodes.size(), leftCount, words.size(), moreRanks.size());
+    if (!graph.bytes_.allocate(layout.total))
+        throw std::bad_alloc();
     char* const out = graph.bytes_.data();
+    std::memset(out, 0, layout.total);
     std::memcpy(out + layout.nodes, nodes.data(), nodes.size() * sizeof(Node));
-    std::memcpy(out + layout.wordOf, wordOf.data(), wordOf.size() * sizeof(std::uint32_t));
+    auto* const terminals = reinterpret_cast<Terminals*>(out + layout.terminals);
+    auto* const terminalRanks = reinterpret_cast<std::uint32_t*>(out + layout.terminalRanks);
+    std::uint32_t terminalCount = 0;
+    for (std::uint32_t id = 0; id < nodes.size(); ++id) {
+        Terminals& t = terminals[id / 64];
+        if (id % 64 == 0)
+            t.before = terminalCount;
+        if (terminal(nodes[id])) {
+            t.bits |= std::uint64_t{1} << (id % 64);
+            terminalRanks[terminalCount++] = rankOf[id];
+        }
+    }
     Left* const left = reinterpret_cast<Left*>(out + layout.left);
     left[0] = record(root);
     for (std::uint32_t s = 0; s < states.size(); ++s) {
         for (std::uint32_t k = 0; k < states[s].edgeCount; ++k)
             left[block[s] + k] = record(Minimiser::target(edges[states[s].firstEdge + k]));
     }
-    WordText* const texts = reinterpret_cast<WordText*>(out + layout.texts);
-    for (std::size_t w = 0; w < words.size(); ++w) {
-        std::memcpy(texts[w].letters, words[w].data(), words[w].size());
-        const bool several = entryStart[w + 1] - entryStart[w] > 1;
-        texts[w].info = static_cast<std::uint8_t>(words[w].size() | (several ? 0x10u : 0u));
-    }
-    std::memcpy(out + layout.entryStart, entryStart.data(), entryStart.size() * sizeof(std::uint32_t));
-    std::memcpy(out + layout.entries, entries.data(), entries.size() * sizeof(std::uint32_t));
+    std::memcpy(out + layout.firstEntries, firstEntries.data(), firstEntries.size() * sizeof(std::uint32_t));
+    std::memcpy(out + layout.moreRanks, moreRanks.data(), moreRanks.size() * sizeof(std::uint32_t));
+    std::memcpy(out + layout.moreEntries, moreEntries.data(), moreEntries.size() * sizeof(std::uint32_t));
 
     Header header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
@@ -410,95 +421,131 @@ WordGraph WordGraph::build(const WordLists& lists, std::uint64_t listsChecksum)
     header.nodeCount = static_cast<std::uint32_t>(nodes.size());
     header.leftCount = static_cast<std::uint32_t>(leftCount);
     header.wordCount = static_cast<std::uint32_t>(words.size());
-    header.entryCount = static_cast<std::uint32_t>(entries.size());
+    header.moreCount = static_cast<std::uint32_t>(moreRanks.size());
     for (int n = kMinWordLength; n <= kMaxWordLength; ++n)
         header.listSizes[n] = static_cast<std::uint32_t>(lists.words(n).size());
     std::memcpy(out, &header, sizeof header);
-    header.payloadChecksum = payloadChecksum(graph.bytes_);
+    header.payloadChecksum = payloadChecksum(graph.image());
     std::memcpy(out, &header, sizeof header);
     graph.attach();
     return graph;
 }
 
-std::optional<WordGraph> WordGraph::fromImage(std::string image, const WordLists& lists, std::uint64_t listsChecksum)
+std::optional<WordGraph> WordGraph::readImage(const std::filesystem::path& file, const WordLists& lists,
+                                              std::uint64_t listsChecksum)
 {
-    if (image.size() < sizeof(Header) || reinterpret_cast<std::uintptr_t>(image.data()) % alignof(Left) != 0)
+    WordGraph graph;
+    const FileContents read = readFileCarefullyInto(file, kImageByteLimit, [&graph](std::size_t size) {
+        return size >= sizeof(Header) && graph.bytes_.allocate(size) ? graph.bytes_.data() : nullptr;
+    });
+    if (!read.ok())
         return std::nullopt;
     Header header;
-    std::memcpy(&header, image.data(), sizeof header);
+    std::memcpy(&header, graph.bytes_.data(), sizeof header);
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kVersion ||
-        header.headerBytes != sizeof(Header) || header.listsChecksum != listsChecksum || header.nodeCount == 0 ||
-        header.nodeCount >= kMaxNodes || header.leftCount == 0)
+        header.headerBytes != sizeof(Header) || header.listsChecksum != listsChecksum)
         return std::nullopt;
     for (int n = 0; n <= kMaxWordLength; ++n) {
         if (header.listSizes[n] != lists.words(n).size())
             return std::nullopt;
     }
-    const Layout layout = layoutFor(header.nodeCount, header.leftCount, header.wordCount, header.entryCount);
-    if (layout.total != image.size() || header.payloadChecksum != payloadChecksum(image))
+    const Layout layout = layoutFor(header.nodeCount, header.leftCount, header.wordCount, header.moreCount);
+    if (layout.total != graph.bytes_.size() || header.payloadChecksum != payloadChecksum(graph.image()))
         return std::nullopt;
-
-    WordGraph graph;
-    graph.bytes_ = std::move(image);
     graph.attach();
-    // Every link must stay inside its array, whatever the bytes say.
-    for (std::uint32_t id = 0; id < graph.nodeCount_; ++id) {
-        const Node n = graph.nodes_[id];
-        const std::uint32_t first = static_cast<std::uint32_t>(n >> 32);
-        if ((n & 0xF8000000u) != 0 || terminal(n) != (graph.wordOf_[id] != kNoWord))
-            return std::nullopt;
-        if (terminal(n) && graph.wordOf_[id] >= graph.wordCount_)
-            return std::nullopt;
-        if (mask(n) != 0 ? first <= id || std::uint64_t{first} + std::popcount(mask(n)) > graph.nodeCount_ : first != 0)
-            return std::nullopt;
-    }
-    for (std::uint32_t i = 0; i < graph.leftCount_; ++i) {
-        const Left state = graph.left_[i];
-        const std::uint64_t first = state >> 32;
-        if ((state & 0x80000000u) != 0)
-            return std::nullopt;
-        if (leftMask(state) != 0 ? first == 0 || first + std::popcount(leftMask(state)) > graph.leftCount_ : first != 0)
-            return std::nullopt;
-    }
-    // Entry ranges rise strictly from 0 to the number of entries: every word has one at least.
-    if (graph.entryStart_[0] != 0 || graph.entryStart_[graph.wordCount_] != graph.entryCount_)
+    if (!graph.holdsTogether(lists))
         return std::nullopt;
-    for (std::uint32_t w = 0; w < graph.wordCount_; ++w) {
-        if (graph.entryStart_[w] >= graph.entryStart_[w + 1])
-            return std::nullopt;
+    return graph;
+}
+
+bool WordGraph::holdsTogether(const WordLists& lists) const
+{
+    if (nodeCount_ == 0 || nodeCount_ >= kMaxNodes || leftCount_ == 0)
+        return false;
+    for (std::uint32_t id = 0; id < nodeCount_; ++id) {
+        const Node n = nodes_[id];
+        const auto first = static_cast<std::uint32_t>(n >> 32);
+        if ((n & 0xF8000000u) != 0)
+            return false;
+        if (mask(n) != 0 ? first <= id || std::uint64_t{first} + std::popcount(mask(n)) > nodeCount_ : first != 0)
+            return false;
     }
-    for (std::uint32_t w = 0; w < graph.wordCount_; ++w) {
-        const WordText& t = graph.texts_[w];
-        const std::string_view letters = t.text();
-        const std::uint32_t count = graph.entryStart_[w + 1] - graph.entryStart_[w];
-        if ((count > 1) != t.listedMoreThanOnce() || (t.info >> 5) != 0 || letters.size() < static_cast<std::size_t>(kMinWordLength) ||
-            !std::all_of(letters.begin(), letters.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-            return std::nullopt;
-        for (const std::uint32_t entry : graph.entries(w)) {
-            const int length = entryLength(entry);
-            if (length != static_cast<int>(letters.size()) || entryIndex(entry) >= header.listSizes[length])
-                return std::nullopt;
+    // The terminal directory agrees with the nodes, and names each word once.
+    std::uint32_t terminalCount = 0;
+    for (std::uint32_t id = 0; id < nodeCount_; id += 64) {
+        const Terminals& t = terminals_[id / 64];
+        if (t.before != terminalCount || t.unused != 0)
+            return false;
+        for (std::uint32_t k = 0; k < 64; ++k) {
+            const bool marked = (t.bits >> k) & 1u;
+            if (id + k >= nodeCount_ ? marked : marked != terminal(nodes_[id + k]))
+                return false;
+            terminalCount += marked;
         }
     }
-    return graph;
+    if (terminalCount != wordCount_)
+        return false;
+    std::vector<bool> named(wordCount_, false);
+    for (std::uint32_t t = 0; t < wordCount_; ++t) {
+        const std::uint32_t rank = terminalRanks_[t];
+        if (rank >= wordCount_ || named[rank])
+            return false;
+        named[rank] = true;
+    }
+    for (std::uint32_t i = 0; i < leftCount_; ++i) {
+        const Left state = left_[i];
+        const std::uint64_t first = state >> 32;
+        if ((state & 0x80000000u) != 0)
+            return false;
+        if (leftMask(state) != 0 ? first == 0 || first + std::popcount(leftMask(state)) > leftCount_ : first != 0)
+            return false;
+    }
+    auto inLists = [&lists](std::uint32_t entry) {
+        const int length = entryLength(entry);
+        return length >= kMinWordLength && length <= kMaxWordLength && entryIndex(entry) < lists.words(length).size();
+    };
+    std::uint32_t listedAgainCount = 0;
+    for (std::uint32_t w = 0; w < wordCount_; ++w) {
+        if (!inLists(firstEntries_[w]))
+            return false;
+        listedAgainCount += listedAgain(firstEntries_[w]);
+    }
+    // Further lines: in rank order, each for a word marked as listed again, of the same length.
+    std::uint32_t ranksWithMore = 0;
+    for (std::uint32_t i = 0; i < moreCount_; ++i) {
+        const std::uint32_t rank = moreRanks_[i];
+        const std::uint32_t entry = moreEntries_[i];
+        if (rank >= wordCount_ || (i > 0 && rank < moreRanks_[i - 1]) || !listedAgain(firstEntries_[rank]) ||
+            listedAgain(entry) || !inLists(entry) || entryLength(entry) != entryLength(firstEntries_[rank]))
+            return false;
+        ranksWithMore += i == 0 || rank != moreRanks_[i - 1];
+    }
+    return ranksWithMore == listedAgainCount;
 }
 
 void WordGraph::attach()
 {
     Header header;
     std::memcpy(&header, bytes_.data(), sizeof header);
-    const Layout layout = layoutFor(header.nodeCount, header.leftCount, header.wordCount, header.entryCount);
+    const Layout layout = layoutFor(header.nodeCount, header.leftCount, header.wordCount, header.moreCount);
     const char* const base = bytes_.data();
     nodes_ = reinterpret_cast<const Node*>(base + layout.nodes);
-    wordOf_ = reinterpret_cast<const std::uint32_t*>(base + layout.wordOf);
+    terminals_ = reinterpret_cast<const Terminals*>(base + layout.terminals);
+    terminalRanks_ = reinterpret_cast<const std::uint32_t*>(base + layout.terminalRanks);
     left_ = reinterpret_cast<const Left*>(base + layout.left);
-    texts_ = reinterpret_cast<const WordText*>(base + layout.texts);
-    entryStart_ = reinterpret_cast<const std::uint32_t*>(base + layout.entryStart);
-    entries_ = reinterpret_cast<const std::uint32_t*>(base + layout.entries);
+    firstEntries_ = reinterpret_cast<const std::uint32_t*>(base + layout.firstEntries);
+    moreRanks_ = reinterpret_cast<const std::uint32_t*>(base + layout.moreRanks);
+    moreEntries_ = reinterpret_cast<const std::uint32_t*>(base + layout.moreEntries);
     nodeCount_ = header.nodeCount;
     leftCount_ = header.leftCount;
     wordCount_ = header.wordCount;
-    entryCount_ = header.entryCount;
+    moreCount_ = header.moreCount;
+}
+
+std::span<const std::uint32_t> WordGraph::moreEntries(std::uint32_t rank) const
+{
+    const auto range = std::equal_range(moreRanks_, moreRanks_ + moreCount_, rank);
+    return {moreEntries_ + (range.first - moreRanks_), static_cast<std::size_t>(range.second - range.first)};
 }
 
 std::optional<std::uint32_t> WordGraph::find(std::string_view word) const

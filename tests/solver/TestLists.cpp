@@ -20,6 +20,8 @@ void fillLists(WordLists& lists, std::initializer_list<std::string_view> words)
 void loadLists(WordLists& lists, const std::string& dir, const std::string& dicoref)
 {
     ASSERT_EQ(loadDictionary(dir, dicoref, lists), LoadStatus::Complete) << dir << " " << dicoref;
+    // The lists come from the source tree, where no index image is to be written.
+    lists.setIndexFolder({});
 }
 
 std::string smallListsDir() { return std::string(MOTRANE_TEST_DATA) + "/solver-small"; }
