@@ -342,7 +342,9 @@ private:
         // The earliest squares take the rack's own tiles; a letter the rack runs short of takes
         // blanks on its later squares. Tiles to the left were taken right to left, so when blanks
         // went there, which ones they are is settled only now.
-        std::array<int, 26> taken{};
+        std::array<int, 26> taken;
+        if (leftBlanks_ > 0)
+            taken.fill(0);
         MoveStart found{0, throughRun ? runFaces_ : 0, 1, 0, 0, static_cast<std::uint8_t>(start),
                         static_cast<std::uint8_t>(used), false};
         for (int i = 0; i < used; ++i) {
@@ -599,7 +601,7 @@ void keepLongest(std::vector<std::uint64_t>& keys)
 // Sorts the keys a byte at a time from the lowest, skipping the bytes all keys share.
 void sortKeys(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& spare)
 {
-    constexpr std::size_t kSmall = 256;
+    constexpr std::size_t kSmall = 1024;
     if (keys.size() <= kSmall) {
         std::sort(keys.begin(), keys.end());
         return;
@@ -689,13 +691,15 @@ void MoveSearch::prepare()
         std::optional<WordGraph> graph;
         if (!folder.empty())
             graph = WordGraph::readImage(folder / kIndexImageName, lists_, checksum);
-        if (!graph) {
+        const bool built = !graph;
+        if (built) {
             graph = WordGraph::build(lists_, checksum);
             // Without an image the next start builds the index again; nothing else is lost.
             std::string error;
             if (!folder.empty())
                 writeFileAtomically(folder / kIndexImageName, graph->image(), error);
         }
+        fromImage_ = !built;
         graph_ = std::make_unique<WordGraph>(std::move(*graph));
         generation_ = lists_.generation();
         indexedWords_ = lists_.totalWords();

@@ -43,6 +43,9 @@ public:
     // be read or written is simply built again).
     void prepare();
 
+    // True when the word index in use was read from an image rather than built.
+    bool indexReadFromImage() const { return fromImage_; }
+
 private:
     // The candidate rows of the sorted keys.
     void writeRows(const std::vector<std::uint64_t>& keys, std::vector<Candidate>& rows) const;
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<detail::SearchBuffers> buffers_;
     std::uint64_t generation_ = 0;
     std::size_t indexedWords_ = 0;
+    bool fromImage_ = false;
 };
 
 }  // namespace motrane

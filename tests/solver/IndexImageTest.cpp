@@ -1,0 +1,197 @@
+// The word index image kept beside the lists: written on first use, read on later starts, and
+// never trusted. A truncated, damaged, stale or foreign image is rebuilt without a word, and the
+// searches answer exactly as with an index built afresh.
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CompareResults.h"
+#include "ScratchFolder.h"
+#include "TestLists.h"
+#include "lexicon/DictionaryLoader.h"
+#include "solver/MoveSearch.h"
+#include "solver/Placement.h"
+
+namespace motrane::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Probe {
+    Board board;
+    SearchRequest request;
+};
+
+// A few searches that touch much of the index: an opening, crossing and parallel moves, blanks.
+std::vector<Probe> probes()
+{
+    Board board;
+    place_lettres(board, "QUOTA", Candidate{"QUOTA", 6, 8, 'H', 5, 0});
+    place_lettres(board, "TAXI", Candidate{"TAXI", 9, 8, 'V', 4, 0});
+    return {{Board(), {"AEIRST ", LengthChoice::all(), Language::English}},
+            {board, {"ENRSTU ", LengthChoice::all(), Language::English}},
+            {board, {"LOPED  ", LengthChoice::all(), Language::English}},
+            {board, {"AEINRST", LengthChoice::range(2, 5), Language::English}}};
+}
+
+// The small SOW lists copied into a folder of the test's own, where the image may be written.
+class IndexImage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int n = kMinWordLength; n <= kMaxWordLength; ++n) {
+            const fs::path to = dictionaryFile(folder_.path(), "SOW", n);
+            fs::create_directories(to.parent_path());
+            fs::copy_file(dictionaryFile(smallListsDir(), "SOW", n), to);
+        }
+        WordLists lists;
+        ASSERT_NO_FATAL_FAILURE(load(lists));
+        lists.setIndexFolder({});
+        MoveSearch fresh(lists);
+        for (const Probe& p : probes())
+            expected_.push_back(fresh.search(p.board, p.request));
+    }
+
+    void load(WordLists& lists) const
+    {
+        ASSERT_EQ(loadDictionary(folder_.path(), "SOW", lists), LoadStatus::Complete);
+        ASSERT_EQ(lists.indexFolder(), image().parent_path());
+    }
+
+    fs::path image() const { return dictionaryFile(folder_.path(), "SOW", 2).parent_path() / MoveSearch::kIndexImageName; }
+    std::string imageBytes() const { return folder_.read(fs::relative(image(), folder_.path()).string()); }
+    void writeImage(const std::string& bytes) const { folder_.write(fs::relative(image(), folder_.path()).string(), bytes); }
+
+    // A start of the program: the lists loaded, then the searches, which must give the answers of
+    // a fresh index. Returns whether the index was read from the image.
+    bool startAndSearch(const std::string& why) const
+    {
+        WordLists lists;
+        EXPECT_EQ(loadDictionary(folder_.path(), "SOW", lists), LoadStatus::Complete);
+        MoveSearch search(lists);
+        const std::vector<Probe> all = probes();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            EXPECT_TRUE(sameResults(search.search(all[i].board, all[i].request), expected_[i], all[i].board, all[i].request))
+                << why;
+        return search.indexReadFromImage();
+    }
+
+    ScratchFolder folder_;
+    std::vector<SearchResult> expected_;
+};
+
+TEST_F(IndexImage, FirstUseWritesTheImageAndLaterStartsReadIt)
+{
+    // Guards the image's purpose: built once, then read on every start, with the same answers.
+    EXPECT_FALSE(fs::exists(image()));
+    EXPECT_FALSE(startAndSearch("first start"));
+    ASSERT_TRUE(fs::exists(image()));
+    const std::string written = imageBytes();
+    EXPECT_TRUE(startAndSearch("second start"));
+    EXPECT_TRUE(startAndSearch("third start"));
+    EXPECT_EQ(imageBytes(), written);
+}
+
+TEST_F(IndexImage, DamagedImagesAreRebuiltAndNeverChangeAnAnswer)
+{
+    // Guards a damaged image: every truncation and every flipped byte tried (header, nodes,
+    // left graph, ranks, lines, padding) is refused, the searches answer as a fresh index does,
+    // and a good image takes the damaged one's place.
+    ASSERT_FALSE(startAndSearch("first start"));
+    const std::string good = imageBytes();
+    ASSERT_GT(good.size(), 1000u);
+
+    struct Damage {
+        std::string what;
+        std::string bytes;
+    };
+    std::vector<Damage> damages;
+    // The header takes the first 112 bytes.
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{8}, std::size_t{111}, std::size_t{112},
+                                   std::size_t{113}, good.size() / 2, good.size() - 8, good.size() - 1})
+        damages.push_back({"truncated to " + std::to_string(size), good.substr(0, size)});
+    damages.push_back({"one byte more", good + '\0'});
+    damages.push_back({"twice over", good + good});
+    std::mt19937_64 rng(1107);
+    for (int i = 0; i < 160; ++i) {
+        // The first bytes (the header) are hit more often than their share.
+        const std::size_t at = i < 40 ? rng() % 112 : rng() % good.size();
+        std::string bytes = good;
+        bytes[at] = static_cast<char>(bytes[at] ^ (1u << (rng() % 8)));
+        damages.push_back({"bit flipped at byte " + std::to_string(at), bytes});
+    }
+    for (const Damage& d : damages) {
+        writeImage(d.bytes);
+        EXPECT_FALSE(startAndSearch(d.what)) << d.what << ": the damaged image was used";
+        EXPECT_EQ(imageBytes(), good) << d.what << ": the image was not rebuilt";
+    }
+}
+
+TEST_F(IndexImage, ImageOfOtherListsIsRebuilt)
+{
+    // Guards the match between image and lists: with the image of another list in its place, or
+    // after a word of a file is changed, the index follows the lists as they now are.
+    ASSERT_FALSE(startAndSearch("first start"));
+    const std::string sowImage = imageBytes();
+
+    // Another list's image (the lists cut down to their first half) in place of SOW's.
+    {
+        WordLists half;
+        ASSERT_NO_FATAL_FAILURE(load(half));
+        WordLists cut;
+        for (int n = kMinWordLength; n <= kMaxWordLength; ++n) {
+            const WordLists::List& list = half.words(n);
+            for (std::size_t i = 0; i < list.size() / 2; ++i)
+                cut.append(n, list[i]);
+            cut.finishLength(n);
+        }
+        cut.setIndexFolder(folder_.path());
+        MoveSearch(cut).prepare();
+        fs::rename(folder_.path() / MoveSearch::kIndexImageName, image());
+        ASSERT_NE(imageBytes(), sowImage);
+    }
+    EXPECT_FALSE(startAndSearch("image of other lists"));
+    EXPECT_EQ(imageBytes(), sowImage);
+
+    // A word of the five-letter file changed for another, as many words as before: the old
+    // image no longer matches.
+    const std::string five = fs::relative(dictionaryFile(folder_.path(), "SOW", 5), folder_.path()).string();
+    const std::string text = folder_.read(five);
+    folder_.write(five, "ZZZQQ" + text.substr(text.find('\n')));
+    WordLists lists;
+    ASSERT_NO_FATAL_FAILURE(load(lists));
+    MoveSearch search(lists);
+    const SearchResult result = search.search(Board(), SearchRequest{"ZZZQQ", LengthChoice::all(), Language::English});
+    EXPECT_FALSE(search.indexReadFromImage());
+    ASSERT_FALSE(result.rows.empty());
+    EXPECT_EQ(result.rows.front().word, "ZZZQQ");
+}
+
+TEST_F(IndexImage, AnImageThatCannotBeWrittenIsNoFailure)
+{
+    // Guards an unwritable place for the image (a folder stands where it would go; root writes
+    // into read-only folders): every start builds the index, answers right, and leaves no
+    // temporary file behind.
+    fs::create_directories(image());
+    std::vector<std::string> namesBefore;
+    for (const auto& entry : fs::directory_iterator(image().parent_path()))
+        namesBefore.push_back(entry.path().filename().string());
+    EXPECT_FALSE(startAndSearch("first start"));
+    EXPECT_FALSE(startAndSearch("second start"));
+    EXPECT_TRUE(fs::is_directory(image()));
+    std::vector<std::string> namesAfter;
+    for (const auto& entry : fs::directory_iterator(image().parent_path()))
+        namesAfter.push_back(entry.path().filename().string());
+    std::sort(namesBefore.begin(), namesBefore.end());
+    std::sort(namesAfter.begin(), namesAfter.end());
+    EXPECT_EQ(namesAfter, namesBefore);
+}
+
+}  // namespace
+
+}  // namespace motrane::test
