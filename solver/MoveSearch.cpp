@@ -184,12 +184,9 @@ private:
             rackMask_ |= 1u << l;
     }
 
-    // A board tile counts at its face value, whatever square it lies on; a blank counts 0.
-    int faceValue(int x, int y) const
-    {
-        int unused = 0;
-        return valeur_pion(board_.plateau(x, y), false, false, '.', language_, unused);
-    }
+    // A board tile counts at its face value, whatever square it lies on; a blank counts 0
+    // (as valeur_pion values a board cell).
+    int faceValue(int x, int y) const { return board_.isBlank(x, y) ? 0 : values_[board_.letter(x, y) - 'A']; }
 
     Square makeSquare(int dir, int j, int p) const
     {
@@ -237,7 +234,8 @@ private:
         s.cross = 0;
         if (!alive)
             return s;
-        for (std::uint32_t m = mask(node(id)); m != 0; m &= m - 1) {
+        // Only the letters that a tile of the rack can show matter here.
+        for (std::uint32_t m = mask(node(id)) & available(); m != 0; m &= m - 1) {
             const int l = std::countr_zero(m);
             std::uint32_t n = WordGraph::child(node(id), l);
             bool ok = true;
