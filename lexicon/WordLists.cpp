@@ -224,26 +224,33 @@ void WordLists::buildIndex(int length)
     }
 }
 
-bool WordLists::contains(std::string_view word) const
+std::optional<std::size_t> WordLists::indexOf(std::string_view word) const
 {
     const int length = static_cast<int>(word.size());
     if (!validLength(length))
-        return false;
+        return std::nullopt;
     const List& list = lists_[length];
     const Index& index = indexes_[length];
-    if (list.sorted_)
-        return std::binary_search(list.begin(), list.end(), word);
+    if (list.sorted_) {
+        const auto at = std::lower_bound(list.begin(), list.end(), word);
+        if (at == list.end() || *at != word)
+            return std::nullopt;
+        return static_cast<std::size_t>(at - list.begin());
+    }
     if (index.table.empty()) {
         // A list still being filled has no index yet: walk it.
-        return std::find(list.begin(), list.end(), word) != list.end();
+        const auto at = std::find(list.begin(), list.end(), word);
+        if (at == list.end())
+            return std::nullopt;
+        return static_cast<std::size_t>(at - list.begin());
     }
     std::uint64_t slot = hash(word) & index.mask;
     while (index.table[slot] != 0) {
         if (list[index.table[slot] - 1] == word)
-            return true;
+            return index.table[slot] - 1;
         slot = (slot + 1) & index.mask;
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace motrane

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,11 +84,6 @@ public:
         const_iterator begin() const { return {this, 0}; }
         const_iterator end() const { return {this, size()}; }
 
-        // Hints for readers that will soon want word i: fetch where it lies, then (once that is at
-        // hand) its letters, so that reading many words in no particular order waits less.
-        void prefetchPlace(std::size_t i) const { __builtin_prefetch(spans_.data() + i); }
-        void prefetchLetters(std::size_t i) const { __builtin_prefetch(text_.data() + spans_[i].offset); }
-
         friend bool operator==(const List& a, const List& b);
 
     private:
@@ -117,7 +113,10 @@ public:
     const List& words(int length) const;
 
     // True when `word` is one of the words of the list of its own length (exact comparison).
-    bool contains(std::string_view word) const;
+    bool contains(std::string_view word) const { return indexOf(word).has_value(); }
+
+    // The index of the first line of the list of its own length that holds `word`, if any.
+    std::optional<std::size_t> indexOf(std::string_view word) const;
 
     // Appends one line of the file of `length` letters, unchanged. Empty lines are never stored.
     void append(int length, std::string_view line);

@@ -314,8 +314,14 @@ private:
         if (used == tiles_ || room[p] == 0)
             return;
         const int roomLeft = std::min(room[p - 1], tiles_ - used - 1);
-        for (std::uint32_t allowed = WordGraph::leftMask(state) & line_[p].cross & available(); allowed != 0;
-             allowed &= allowed - 1) {
+        const std::uint32_t letters = WordGraph::leftMask(state) & line_[p].cross & available();
+        // The edges of every state to come are asked for at once, so that reading them overlaps
+        // with the work on the first.
+        if (roomLeft > 0) {
+            for (std::uint32_t allowed = letters; allowed != 0; allowed &= allowed - 1)
+                graph_.prefetchEdges(graph_.leftChild(state, std::countr_zero(allowed)));
+        }
+        for (std::uint32_t allowed = letters; allowed != 0; allowed &= allowed - 1) {
             const int l = std::countr_zero(allowed);
             const WordGraph::Left next = graph_.leftChild(state, l);
             if (WordGraph::leftStill(next) <= roomLeft)
@@ -366,7 +372,7 @@ private:
     // instead of waiting for one another, then extends each move rightwards.
     void goRight(bool throughRun)
     {
-        constexpr std::size_t kLanes = 8;
+        constexpr std::size_t kLanes = 16;
         const int end = throughRun ? runEnd_ : anchor_;
         const int runLength = throughRun ? runEnd_ - runStart_ + 1 : 0;
         for (std::size_t first = 0; first < starts_.size(); first += kLanes) {
@@ -395,7 +401,8 @@ private:
             for (std::size_t k = 0; k < lanes; ++k) {
                 batch[k].node = id[k];
                 batch[k].found = alive[k];
-                graph_.prefetch(id[k]);
+                if (alive[k])
+                    graph_.prefetchChildren(node(id[k]));
             }
         }
         for (const MoveStart& found : starts_) {
@@ -633,25 +640,10 @@ MoveSearch::MoveSearch(const WordLists& lists) : lists_(lists) {}
 void MoveSearch::writeRows(const std::vector<std::uint64_t>& keys, std::vector<Candidate>& rows) const
 {
     const WordGraph& graph = *graph_;
-    auto entryAt = [&](std::size_t k) { return graph.firstEntry(keyRank(keys[k])); };
-    auto listOf = [&](std::uint32_t entry) -> const WordLists::List& {
-        return lists_.words(WordGraph::entryLength(entry));
-    };
-    // A row's word is three reads away (its line, where the line lies, its letters), each
-    // waiting for the one before: the words of the rows ahead are fetched a stage at a time.
-    constexpr std::size_t kLineAhead = 24, kPlaceAhead = 12, kLettersAhead = 6;
-    auto fetchAhead = [&](std::size_t k) {
-        if (k + kLineAhead < keys.size())
-            graph.prefetchEntry(keyRank(keys[k + kLineAhead]));
-        if (k + kPlaceAhead < keys.size()) {
-            const std::uint32_t entry = entryAt(k + kPlaceAhead);
-            listOf(entry).prefetchPlace(WordGraph::entryIndex(entry));
-        }
-        if (k + kLettersAhead < keys.size()) {
-            const std::uint32_t entry = entryAt(k + kLettersAhead);
-            listOf(entry).prefetchLetters(WordGraph::entryIndex(entry));
-        }
-    };
+    // The letters of the rows ahead are fetched while the row at hand is written.
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t k = 0; k < std::min(kAhead, keys.size()); ++k)
+        graph.prefetchText(keyRank(keys[k]));
     auto row = [](std::string_view word, std::uint64_t key) {
         const int placement = keyPlacement(key) % kPlacements;
         const int dir = placement / (kSize * kSize);
@@ -665,14 +657,14 @@ void MoveSearch::writeRows(const std::vector<std::uint64_t>& keys, std::vector<C
         std::size_t j = i + 1;
         while (j < keys.size() && (keys[j] >> kPhaseShift) == (keys[i] >> kPhaseShift))
             ++j;
-        const std::uint32_t entry = entryAt(i);
-        const std::string_view word = listOf(entry)[WordGraph::entryIndex(entry)];
+        const WordGraph::WordText& text = graph.text(keyRank(keys[i]));
         // A word listed on several lines gives its rows once per line, in list order.
-        const std::size_t lines = WordGraph::listedAgain(entry) ? 1 + graph.moreEntries(keyRank(keys[i])).size() : 1;
+        const std::size_t lines = text.listedAgain() ? graph.lines(keyRank(keys[i])) : 1;
         for (std::size_t copy = 0; copy < lines; ++copy) {
             for (std::size_t k = i; k < j; ++k) {
-                fetchAhead(k);
-                rows.push_back(row(word, keys[k]));
+                if (k + kAhead < keys.size())
+                    graph.prefetchText(keyRank(keys[k + kAhead]));
+                rows.push_back(row(text.text(), keys[k]));
             }
         }
         i = j;
@@ -743,9 +735,6 @@ SearchResult MoveSearch::search(const Board& board, const SearchRequest& request
     const WordGraph& graph = *graph_;
     for (std::uint64_t& key : keys)
         key = (key & ~(kRankField << kRankShift)) | (std::uint64_t{graph.rankAt(keyRank(key))} << kRankShift);
-    auto word = [&](std::uint32_t entry) {
-        return lists_.words(WordGraph::entryLength(entry))[WordGraph::entryIndex(entry)];
-    };
 
     // scoremax and best_mot follow the order in which the searches list their rows: crossing
     // words first, longer words first, then the words' order in their list, then the placement.
@@ -753,8 +742,8 @@ SearchResult MoveSearch::search(const Board& board, const SearchRequest& request
         const std::uint64_t top = *std::min_element(keys.begin(), keys.end()) >> kPointsShift;
         if (keyPoints(top << kPointsShift) > 0) {
             auto listed = [&](std::uint64_t key) {
-                return std::tuple(keyPhase(key), -keyLength(key),
-                                  WordGraph::entryIndex(graph.firstEntry(keyRank(key))), keyPlacement(key));
+                const std::string_view word = graph.text(keyRank(key)).text();
+                return std::tuple(keyPhase(key), -keyLength(key), lists_.indexOf(word).value_or(0), keyPlacement(key));
             };
             std::uint64_t best = 0;
             bool found = false;
@@ -765,7 +754,7 @@ SearchResult MoveSearch::search(const Board& board, const SearchRequest& request
                 }
             }
             result.scoremax = keyPoints(best);
-            result.best_mot = word(graph.firstEntry(keyRank(best)));
+            result.best_mot = graph.text(keyRank(best)).text();
         }
     }
 

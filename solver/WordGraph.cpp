@@ -17,9 +17,9 @@ namespace {
 constexpr int kLetters = 26;
 
 // The image: this header, then the prefix-tree nodes, the terminal-node directory, the rank of
-// each terminal node's word, the left graph's records, each word's first line, and the further
-// lines of words listed more than once (their ranks, then the lines), in host byte order, each
-// part starting on 8 bytes.
+// each terminal node's word, the left graph's records, the words' letters by rank, and the rank
+// of a word once for each further line that holds it, in host byte order, each part starting on
+// 8 bytes.
 struct Header {
     char magic[8];
     std::uint32_t version;
@@ -33,10 +33,11 @@ struct Header {
     std::uint32_t listSizes[kMaxWordLength + 1];
 };
 static_assert(sizeof(Header) % 8 == 0);
+static_assert(sizeof(WordGraph::WordText) == 16);
 
 constexpr char kMagic[8] = {'M', 'O', 'T', 'R', 'I', 'D', 'X', '\n'};
 // Any change to the layout or to what the graph means changes this number.
-constexpr std::uint32_t kVersion = 3;
+constexpr std::uint32_t kVersion = 4;
 // Node ids travel in 31 bits of a search's sort keys.
 constexpr std::uint64_t kMaxNodes = std::uint64_t{1} << 31;
 // Far above the image of any list the loader accepts.
@@ -45,7 +46,7 @@ constexpr std::uintmax_t kImageByteLimit = std::uintmax_t{1} << 31;
 std::uint64_t roundUp8(std::uint64_t n) { return (n + 7) / 8 * 8; }
 
 struct Layout {
-    std::uint64_t nodes, terminals, terminalRanks, left, firstEntries, moreRanks, moreEntries, total;
+    std::uint64_t nodes, terminals, terminalRanks, left, texts, moreRanks, total;
 };
 
 Layout layoutFor(std::uint64_t nodeCount, std::uint64_t leftCount, std::uint64_t wordCount, std::uint64_t moreCount)
@@ -55,10 +56,9 @@ Layout layoutFor(std::uint64_t nodeCount, std::uint64_t leftCount, std::uint64_t
     l.terminals = l.nodes + nodeCount * sizeof(WordGraph::Node);
     l.terminalRanks = l.terminals + (nodeCount + 63) / 64 * 16;
     l.left = l.terminalRanks + roundUp8(wordCount * 4);
-    l.firstEntries = l.left + leftCount * sizeof(WordGraph::Left);
-    l.moreRanks = l.firstEntries + roundUp8(wordCount * 4);
-    l.moreEntries = l.moreRanks + roundUp8(moreCount * 4);
-    l.total = l.moreEntries + roundUp8(moreCount * 4);
+    l.texts = l.left + leftCount * sizeof(WordGraph::Left);
+    l.moreRanks = l.texts + wordCount * sizeof(WordGraph::WordText);
+    l.total = l.moreRanks + roundUp8(moreCount * 4);
     return l;
 }
 
@@ -69,46 +69,38 @@ bool wellFormed(std::string_view word, int length)
     return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-struct Entry {
-    std::string_view word;
-    std::uint32_t packed;  // length and index, as WordGraph::entries gives them
-};
-
-// Every well-formed line of the lists, in alphabetical order, the lines of one word in list order.
-std::vector<Entry> sortedEntries(const WordLists& lists)
+// Every well-formed line of the lists, in alphabetical order (a word on several lines comes as
+// many times).
+std::vector<std::string_view> sortedWords(const WordLists& lists)
 {
-    auto byWord = [](const Entry& a, const Entry& b) { return a.word != b.word ? a.word < b.word : a.packed < b.packed; };
-    std::vector<Entry> entries;
-    entries.reserve(lists.totalWords());
+    std::vector<std::string_view> words;
+    words.reserve(lists.totalWords());
     std::vector<std::size_t> bounds{0};
     for (int n = kMinWordLength; n <= kMaxWordLength; ++n) {
-        const WordLists::List& list = lists.words(n);
-        if (list.size() >= (std::size_t{1} << WordGraph::kIndexBits))
-            throw std::length_error("a word list is too long to index");
-        for (std::uint32_t i = 0; i < list.size(); ++i) {
-            if (wellFormed(list[i], n))
-                entries.push_back({list[i], (static_cast<std::uint32_t>(n) << WordGraph::kIndexBits) | i});
+        for (const std::string_view word : lists.words(n)) {
+            if (wellFormed(word, n))
+                words.push_back(word);
         }
         // Each list is usually in alphabetical order already: sort the ones that are not, then merge.
-        const auto first = entries.begin() + static_cast<std::ptrdiff_t>(bounds.back());
-        if (!std::is_sorted(first, entries.end(), byWord))
-            std::sort(first, entries.end(), byWord);
-        bounds.push_back(entries.size());
+        const auto first = words.begin() + static_cast<std::ptrdiff_t>(bounds.back());
+        if (!std::is_sorted(first, words.end()))
+            std::sort(first, words.end());
+        bounds.push_back(words.size());
     }
     while (bounds.size() > 2) {
         std::vector<std::size_t> merged{0};
         for (std::size_t b = 2; b < bounds.size(); b += 2) {
-            const auto begin = entries.begin();
+            const auto begin = words.begin();
             std::inplace_merge(begin + static_cast<std::ptrdiff_t>(bounds[b - 2]),
                                begin + static_cast<std::ptrdiff_t>(bounds[b - 1]),
-                               begin + static_cast<std::ptrdiff_t>(bounds[b]), byWord);
+                               begin + static_cast<std::ptrdiff_t>(bounds[b]));
             merged.push_back(bounds[b]);
         }
         if (bounds.size() % 2 == 0)
             merged.push_back(bounds.back());
         bounds = std::move(merged);
     }
-    return entries;
+    return words;
 }
 
 // A reversed prefix packed five bits a letter from the top, so that sorting the numbers sorts
@@ -257,28 +249,21 @@ std::uint64_t payloadChecksum(std::string_view bytes) { return checksum64(bytes.
 
 void tooLarge() { throw std::length_error("a word list is too large to index"); }
 
-constexpr std::uint32_t kListedAgain = 1u << 31;
-
 }  // namespace
 
 WordGraph WordGraph::build(const WordLists& lists, std::uint64_t listsChecksum)
 {
-    // Distinct words in alphabetical order (a word's rank is its place), with their lines.
+    // Distinct words in alphabetical order (a word's rank is its place); a word on several lines
+    // leaves its rank once for each further line.
     std::vector<std::string_view> words;
-    std::vector<std::uint32_t> firstEntries;
     std::vector<std::uint32_t> moreRanks;
-    std::vector<std::uint32_t> moreEntries;
     {
-        const std::vector<Entry> sorted = sortedEntries(lists);
+        const std::vector<std::string_view> sorted = sortedWords(lists);
         for (std::size_t i = 0; i < sorted.size(); ++i) {
-            if (i > 0 && sorted[i].word == sorted[i - 1].word) {
-                firstEntries.back() |= kListedAgain;
+            if (i > 0 && sorted[i] == sorted[i - 1])
                 moreRanks.push_back(static_cast<std::uint32_t>(words.size() - 1));
-                moreEntries.push_back(sorted[i].packed);
-                continue;
-            }
-            words.push_back(sorted[i].word);
-            firstEntries.push_back(sorted[i].packed);
+            else
+                words.push_back(sorted[i]);
         }
     }
     if (words.size() >= kMaxNodes)
@@ -409,9 +394,15 @@ WordGraph WordGraph::build(const WordLists& lists, std::uint64_t listsChecksum)
         for (std::uint32_t k = 0; k < states[s].edgeCount; ++k)
             left[block[s] + k] = record(Minimiser::target(edges[states[s].firstEdge + k]));
     }
-    std::memcpy(out + layout.firstEntries, firstEntries.data(), firstEntries.size() * sizeof(std::uint32_t));
+    auto* const texts = reinterpret_cast<WordText*>(out + layout.texts);
+    for (std::size_t w = 0, more = 0; w < words.size(); ++w) {
+        std::memcpy(texts[w].letters, words[w].data(), words[w].size());
+        const bool again = more < moreRanks.size() && moreRanks[more] == w;
+        while (more < moreRanks.size() && moreRanks[more] == w)
+            ++more;
+        texts[w].info = static_cast<std::uint8_t>(words[w].size() | (again ? 0x10u : 0u));
+    }
     std::memcpy(out + layout.moreRanks, moreRanks.data(), moreRanks.size() * sizeof(std::uint32_t));
-    std::memcpy(out + layout.moreEntries, moreEntries.data(), moreEntries.size() * sizeof(std::uint32_t));
 
     Header header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
@@ -453,70 +444,75 @@ std::optional<WordGraph> WordGraph::readImage(const std::filesystem::path& file,
     if (layout.total != graph.bytes_.size() || header.payloadChecksum != payloadChecksum(graph.image()))
         return std::nullopt;
     graph.attach();
-    if (!graph.holdsTogether(lists))
+    if (!graph.holdsTogether())
         return std::nullopt;
     return graph;
 }
 
-bool WordGraph::holdsTogether(const WordLists& lists) const
+bool WordGraph::holdsTogether() const
 {
     if (nodeCount_ == 0 || nodeCount_ >= kMaxNodes || leftCount_ == 0)
         return false;
-    for (std::uint32_t id = 0; id < nodeCount_; ++id) {
-        const Node n = nodes_[id];
-        const auto first = static_cast<std::uint32_t>(n >> 32);
-        if ((n & 0xF8000000u) != 0)
-            return false;
-        if (mask(n) != 0 ? first <= id || std::uint64_t{first} + std::popcount(mask(n)) > nodeCount_ : first != 0)
-            return false;
-    }
-    // The terminal directory agrees with the nodes, and names each word once.
+    // The verdicts are gathered without branching, so that the whole check runs at memory speed.
+    bool bad = false;
+    // Nodes: children inside the array and after their parent; the terminal directory agrees.
     std::uint32_t terminalCount = 0;
-    for (std::uint32_t id = 0; id < nodeCount_; id += 64) {
-        const Terminals& t = terminals_[id / 64];
-        if (t.before != terminalCount || t.unused != 0)
-            return false;
-        for (std::uint32_t k = 0; k < 64; ++k) {
-            const bool marked = (t.bits >> k) & 1u;
-            if (id + k >= nodeCount_ ? marked : marked != terminal(nodes_[id + k]))
-                return false;
-            terminalCount += marked;
+    for (std::uint32_t block = 0; std::uint64_t{block} * 64 < nodeCount_; ++block) {
+        const Terminals& t = terminals_[block];
+        const std::uint32_t first = block * 64;
+        const std::uint32_t end = std::min(nodeCount_, first + 64);
+        std::uint64_t marks = 0;
+        for (std::uint32_t id = first; id < end; ++id) {
+            const Node n = nodes_[id];
+            const std::uint64_t child = n >> 32;
+            const std::uint32_t m = mask(n);
+            bad |= (n & 0xF8000000u) != 0;
+            bad |= m != 0 ? (child <= id) | (child + std::popcount(m) > nodeCount_) : child != 0;
+            marks |= std::uint64_t{terminal(n)} << (id - first);
         }
+        bad |= (marks != t.bits) | (t.before != terminalCount) | (t.unused != 0);
+        terminalCount += static_cast<std::uint32_t>(std::popcount(marks));
     }
-    if (terminalCount != wordCount_)
-        return false;
-    std::vector<bool> named(wordCount_, false);
-    for (std::uint32_t t = 0; t < wordCount_; ++t) {
-        const std::uint32_t rank = terminalRanks_[t];
-        if (rank >= wordCount_ || named[rank])
-            return false;
-        named[rank] = true;
-    }
+    bad |= terminalCount != wordCount_;
+    for (std::uint32_t t = 0; t < wordCount_; ++t)
+        bad |= terminalRanks_[t] >= wordCount_;
+    // Left graph: edges inside the array.
     for (std::uint32_t i = 0; i < leftCount_; ++i) {
         const Left state = left_[i];
         const std::uint64_t first = state >> 32;
-        if ((state & 0x80000000u) != 0)
-            return false;
-        if (leftMask(state) != 0 ? first == 0 || first + std::popcount(leftMask(state)) > leftCount_ : first != 0)
-            return false;
+        const std::uint32_t m = leftMask(state);
+        bad |= (state & 0x80000000u) != 0;
+        bad |= m != 0 ? (first == 0) | (first + std::popcount(m) > leftCount_) : first != 0;
     }
-    auto inLists = [&lists](std::uint32_t entry) {
-        const int length = entryLength(entry);
-        return length >= kMinWordLength && length <= kMaxWordLength && entryIndex(entry) < lists.words(length).size();
+    // Words: capitals, as many as the length says, zeros after them (eight bytes at a time: a
+    // byte ends with its top bit set below when it is a capital letter).
+    auto bytes = [](unsigned n) { return n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1; };
+    auto capitals = [](std::uint64_t x) {
+        const std::uint64_t y = x & 0x7F7F7F7F7F7F7F7Full;
+        return ~x & (y + 0x3F3F3F3F3F3F3F3Full) & ~(y + 0x2525252525252525ull) & 0x8080808080808080ull;
     };
     std::uint32_t listedAgainCount = 0;
     for (std::uint32_t w = 0; w < wordCount_; ++w) {
-        if (!inLists(firstEntries_[w]))
-            return false;
-        listedAgainCount += listedAgain(firstEntries_[w]);
+        std::uint64_t low, high;
+        std::memcpy(&low, texts_[w].letters, 8);
+        std::memcpy(&high, texts_[w].letters + 8, 8);
+        const unsigned info = static_cast<unsigned>(high >> 56);
+        const unsigned length = info & 0xFu;
+        const std::uint64_t inLow = bytes(std::min(length, 8u));
+        const std::uint64_t inHigh = bytes(length > 8 ? length - 8 : 0) & bytes(7);
+        bad |= (info >> 5) != 0 || length < static_cast<unsigned>(kMinWordLength);
+        bad |= (capitals(low) & inLow) != (0x8080808080808080ull & inLow);
+        bad |= (capitals(high) & inHigh) != (0x8080808080808080ull & inHigh);
+        bad |= (low & ~inLow) != 0 || (high & ~inHigh & bytes(7)) != 0;
+        listedAgainCount += (info >> 4) & 1u;
     }
-    // Further lines: in rank order, each for a word marked as listed again, of the same length.
+    if (bad)
+        return false;
+    // Further lines: in rank order, each for a word marked as listed again.
     std::uint32_t ranksWithMore = 0;
     for (std::uint32_t i = 0; i < moreCount_; ++i) {
         const std::uint32_t rank = moreRanks_[i];
-        const std::uint32_t entry = moreEntries_[i];
-        if (rank >= wordCount_ || (i > 0 && rank < moreRanks_[i - 1]) || !listedAgain(firstEntries_[rank]) ||
-            listedAgain(entry) || !inLists(entry) || entryLength(entry) != entryLength(firstEntries_[rank]))
+        if (rank >= wordCount_ || (i > 0 && rank < moreRanks_[i - 1]) || !texts_[rank].listedAgain())
             return false;
         ranksWithMore += i == 0 || rank != moreRanks_[i - 1];
     }
@@ -533,19 +529,20 @@ void WordGraph::attach()
     terminals_ = reinterpret_cast<const Terminals*>(base + layout.terminals);
     terminalRanks_ = reinterpret_cast<const std::uint32_t*>(base + layout.terminalRanks);
     left_ = reinterpret_cast<const Left*>(base + layout.left);
-    firstEntries_ = reinterpret_cast<const std::uint32_t*>(base + layout.firstEntries);
+    texts_ = reinterpret_cast<const WordText*>(base + layout.texts);
     moreRanks_ = reinterpret_cast<const std::uint32_t*>(base + layout.moreRanks);
-    moreEntries_ = reinterpret_cast<const std::uint32_t*>(base + layout.moreEntries);
     nodeCount_ = header.nodeCount;
     leftCount_ = header.leftCount;
     wordCount_ = header.wordCount;
     moreCount_ = header.moreCount;
 }
 
-std::span<const std::uint32_t> WordGraph::moreEntries(std::uint32_t rank) const
+std::size_t WordGraph::lines(std::uint32_t rank) const
 {
+    if (!texts_[rank].listedAgain())
+        return 1;
     const auto range = std::equal_range(moreRanks_, moreRanks_ + moreCount_, rank);
-    return {moreEntries_ + (range.first - moreRanks_), static_cast<std::size_t>(range.second - range.first)};
+    return 1 + static_cast<std::size_t>(range.second - range.first);
 }
 
 std::optional<std::uint32_t> WordGraph::find(std::string_view word) const

@@ -19,7 +19,7 @@ namespace motrane::detail {
 // The word index of the move search, in two parts that meet where a word begins.
 //
 // The prefix tree holds every word; a node is a prefix, and the node where a word ends names it
-// (its alphabetical rank and its lines in the lists). Moves are extended rightwards in it.
+// (its alphabetical rank, and by that its letters). Moves are extended rightwards in it.
 //
 // The left graph reads words backwards from any letter: a path from its root spells a piece of
 // a word from right to left, and the state it reaches "accepts" when that piece is the start of
@@ -66,6 +66,8 @@ public:
     }
     // Asks for node `id` to be brought into the cache, ahead of its use.
     void prefetch(std::uint32_t id) const { __builtin_prefetch(nodes_ + id); }
+    // Asks for the children of `node` to be brought into the cache, ahead of their use.
+    void prefetchChildren(Node node) const { __builtin_prefetch(nodes_ + (node >> 32)); }
     // The alphabetical rank of the word that ends at node `id` (a terminal node).
     std::uint32_t rankAt(std::uint32_t id) const
     {
@@ -80,25 +82,28 @@ public:
     static std::uint32_t leftMask(Left state) { return static_cast<std::uint32_t>(state) & 0x3FFFFFFu; }
     static bool accepts(Left state) { return (state >> 26) & 1u; }
     static int leftStill(Left state) { return static_cast<int>((state >> 27) & 0xFu); }
+    // Asks for the edges out of `state` to be brought into the cache, ahead of their use.
+    void prefetchEdges(Left state) const { __builtin_prefetch(left_ + (state >> 32)); }
     // The state after `letter`, which must be in leftMask(state).
     Left leftChild(Left state, int letter) const
     {
         return left_[(state >> 32) + static_cast<std::uint64_t>(std::popcount(leftMask(state) & ((1u << letter) - 1)))];
     }
 
-    // A word's line in the lists: its length (bits 27-30) and its index in the list of that
-    // length (bits 0-26); bit 31 says that more lines hold the same word.
-    static int entryLength(std::uint32_t entry) { return static_cast<int>((entry >> kIndexBits) & 0xFu); }
-    static std::uint32_t entryIndex(std::uint32_t entry) { return entry & ((1u << kIndexBits) - 1); }
-    static bool listedAgain(std::uint32_t entry) { return (entry >> 31) & 1u; }
-    static constexpr int kIndexBits = 27;
+    // A word's letters, by rank: up to 15, then the length (low four bits of `info`) and whether
+    // the lists hold the word on more than one line (bit 4).
+    struct WordText {
+        char letters[15];
+        std::uint8_t info;
+        std::string_view text() const { return {letters, static_cast<std::size_t>(info & 0xFu)}; }
+        bool listedAgain() const { return (info >> 4) & 1u; }
+    };
 
     std::uint32_t wordCount() const { return wordCount_; }
-    // The first line that holds word `rank`.
-    std::uint32_t firstEntry(std::uint32_t rank) const { return firstEntries_[rank]; }
-    void prefetchEntry(std::uint32_t rank) const { __builtin_prefetch(firstEntries_ + rank); }
-    // The further lines that hold word `rank`, in list order (none for most words).
-    std::span<const std::uint32_t> moreEntries(std::uint32_t rank) const;
+    const WordText& text(std::uint32_t rank) const { return texts_[rank]; }
+    void prefetchText(std::uint32_t rank) const { __builtin_prefetch(texts_ + rank); }
+    // How many lines of the lists hold word `rank`.
+    std::size_t lines(std::uint32_t rank) const;
 
     std::uint32_t nodeCount() const { return nodeCount_; }
     std::uint32_t leftCount() const { return leftCount_; }
@@ -115,16 +120,15 @@ private:
     // Points the accessors into bytes_.
     void attach();
     // Every link inside its array and the parts consistent with one another.
-    bool holdsTogether(const WordLists& lists) const;
+    bool holdsTogether() const;
 
     LargeBuffer bytes_;
     const Node* nodes_ = nullptr;
     const Terminals* terminals_ = nullptr;
     const std::uint32_t* terminalRanks_ = nullptr;
     const Left* left_ = nullptr;
-    const std::uint32_t* firstEntries_ = nullptr;
-    const std::uint32_t* moreRanks_ = nullptr;
-    const std::uint32_t* moreEntries_ = nullptr;
+    const WordText* texts_ = nullptr;
+    const std::uint32_t* moreRanks_ = nullptr;  // a word's rank once for each further line
     std::uint32_t nodeCount_ = 0;
     std::uint32_t leftCount_ = 0;
     std::uint32_t wordCount_ = 0;

@@ -2,6 +2,7 @@
 // never trusted. A truncated, damaged, stale or foreign image is rebuilt without a word, and the
 // searches answer exactly as with an index built afresh.
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -12,6 +13,7 @@
 #include "CompareResults.h"
 #include "ScratchFolder.h"
 #include "TestLists.h"
+#include "lexicon/Checksum.h"
 #include "lexicon/DictionaryLoader.h"
 #include "solver/MoveSearch.h"
 #include "solver/Placement.h"
@@ -129,6 +131,27 @@ TEST_F(IndexImage, DamagedImagesAreRebuiltAndNeverChangeAnAnswer)
         writeImage(d.bytes);
         EXPECT_FALSE(startAndSearch(d.what)) << d.what << ": the damaged image was used";
         EXPECT_EQ(imageBytes(), good) << d.what << ": the image was not rebuilt";
+    }
+}
+
+TEST_F(IndexImage, LinksOutOfBoundsAreRefusedEvenUnderAMatchingChecksum)
+{
+    // Guards the checks beyond the checksum (an image written by other means): any eight-byte
+    // word of the payload set to all ones, the payload checksum then made to match, is refused:
+    // every such word holds a link, a count or a letter that the checks bound.
+    ASSERT_FALSE(startAndSearch("first start"));
+    const std::string good = imageBytes();
+    // The header takes the first 112 bytes; the payload's checksum is its bytes 24 to 31.
+    constexpr std::size_t kHeader = 112, kChecksumAt = 24;
+    std::mt19937_64 rng(4242);
+    for (int i = 0; i < 120; ++i) {
+        const std::size_t at = kHeader + (rng() % ((good.size() - kHeader) / 8)) * 8;
+        std::string bytes = good;
+        std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), 8, '\xFF');
+        const std::uint64_t sum = checksum64(std::string_view(bytes).substr(kHeader));
+        std::memcpy(bytes.data() + kChecksumAt, &sum, sizeof sum);
+        writeImage(bytes);
+        EXPECT_FALSE(startAndSearch("ones at byte " + std::to_string(at))) << "ones at byte " << at << " were accepted";
     }
 }
 
