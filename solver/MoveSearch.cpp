@@ -53,14 +53,16 @@ constexpr int kBingoBonus = 50;
 // first; then the word's alphabetical rank; then the order in which the searches list their
 // rows (crossing words before whole words, then the placement). The key also carries the word's
 // length, below what orders. Points stay far below the field's limit (a move scores at most a few
-// thousand). While moves are generated the rank field holds the node where the word ends; the
-// ranks are looked up afterwards all at once, which costs far less than one look-up per move.
+// thousand). A word ending at a node with children is found with its node (the top bit set in
+// place of the rank); those ranks are looked up afterwards all at once, which costs far less
+// than one look-up per move.
 enum Phase : std::uint64_t { kCrossing = 0, kWholeWord = 1 };
+constexpr int kNodeShift = 63;
 constexpr int kPointsShift = 48;
 constexpr int kRankShift = 17;
 constexpr int kPhaseShift = 16;
 constexpr int kPlacementShift = 4;
-constexpr std::uint64_t kPointsField = 0xFFFF;
+constexpr std::uint64_t kPointsField = 0x7FFF;
 constexpr std::uint64_t kRankField = 0x7FFFFFFF;
 constexpr std::uint64_t kPlacementField = 0xFFF;
 constexpr std::uint64_t kLengthField = 0xF;
@@ -427,7 +429,7 @@ private:
     {
         const WordGraph::Node n = node(id);
         if (!tile(p + 1) && WordGraph::terminal(n) && used >= 1 && depth >= crossLow_ && depth <= crossHigh_)
-            emit(id, depth, kCrossing, (rackTiles_ - used) * kPlacements + placementKey(), points(main, mult, cross, used));
+            emit(id, n, depth, kCrossing, (rackTiles_ - used) * kPlacements + placementKey(), points(main, mult, cross, used));
         if (p < kSize && depth < crossHigh_)
             walkRun(p + 1, n, depth, used, main, mult, cross);
     }
@@ -459,7 +461,7 @@ private:
             return;  // the word would take in a board letter: not a move of new tiles only
         const WordGraph::Node n = node(id);
         if (WordGraph::terminal(n) && depth >= wholeLow_ && depth <= wholeHigh_)
-            emit(id, depth, kWholeWord, placementKey(), points(main, mult, cross, used));
+            emit(id, n, depth, kWholeWord, placementKey(), points(main, mult, cross, used));
         if (p < kSize && depth < wholeHigh_)
             walkFree(p + 1, n, depth, used, main, mult, cross);
     }
@@ -488,11 +490,11 @@ private:
     // Direction first (across before down), then the line, then the start square.
     int placementKey() const { return dir_ * kSize * kSize + (lineIndex_ - 1) * kSize + (start_ - 1); }
 
-    void emit(std::uint32_t id, int length, Phase phase, int placement, int points)
+    void emit(std::uint32_t id, WordGraph::Node n, int length, Phase phase, int placement, int points)
     {
         const std::uint64_t bounded = static_cast<std::uint64_t>(std::clamp(points, 0, static_cast<int>(kPointsField)));
-        keys_.push_back(((kPointsField - bounded) << kPointsShift) |
-                        (static_cast<std::uint64_t>(id) << kRankShift) | (phase << kPhaseShift) |
+        const std::uint64_t word = WordGraph::leaf(n) ? WordGraph::leafRank(n) : (std::uint64_t{1} << (kNodeShift - kRankShift)) | id;
+        keys_.push_back(((kPointsField - bounded) << kPointsShift) | (word << kRankShift) | (phase << kPhaseShift) |
                         (static_cast<std::uint64_t>(placement) << kPlacementShift) | static_cast<std::uint64_t>(length));
     }
 
@@ -561,8 +563,8 @@ private:
         }
         const int total = sum * (factor > 0 ? factor : 1) + (n == kBingoTiles ? kBingoBonus : 0);
         // Across on row H from column s, then down column 8 from row s.
-        emit(id, n, kWholeWord, (8 - 1) * kSize + (s - 1), total);
-        emit(id, n, kWholeWord, kSize * kSize + (8 - 1) * kSize + (s - 1), total);
+        emit(id, node(id), n, kWholeWord, (8 - 1) * kSize + (s - 1), total);
+        emit(id, node(id), n, kWholeWord, kSize * kSize + (8 - 1) * kSize + (s - 1), total);
     }
 
     const WordGraph& graph_;
@@ -733,8 +735,12 @@ SearchResult MoveSearch::search(const Board& board, const SearchRequest& request
     if (request.lengths.kind == LengthChoice::Kind::Longest)
         keepLongest(keys);
     const WordGraph& graph = *graph_;
-    for (std::uint64_t& key : keys)
-        key = (key & ~(kRankField << kRankShift)) | (std::uint64_t{graph.rankAt(keyRank(key))} << kRankShift);
+    for (std::uint64_t& key : keys) {
+        if (key >> kNodeShift) {
+            const std::uint64_t rank = graph.branchRank(keyRank(key));
+            key = (key & ~(kRankField << kRankShift) & ~(std::uint64_t{1} << kNodeShift)) | (rank << kRankShift);
+        }
+    }
 
     // scoremax and best_mot follow the order in which the searches list their rows: crossing
     // words first, longer words first, then the words' order in their list, then the placement.

@@ -16,10 +16,10 @@ namespace {
 
 constexpr int kLetters = 26;
 
-// The image: this header, then the prefix-tree nodes, the terminal-node directory, the rank of
-// each terminal node's word, the left graph's records, the words' letters by rank, and the rank
-// of a word once for each further line that holds it, in host byte order, each part starting on
-// 8 bytes.
+// The image: this header, then the prefix-tree nodes, the directory of terminal nodes with
+// children, the rank of the word ending at each of them, the left graph's records, the words'
+// letters by rank, and the rank of a word once for each further line that holds it, in host byte
+// order, each part starting on 8 bytes.
 struct Header {
     char magic[8];
     std::uint32_t version;
@@ -30,6 +30,8 @@ struct Header {
     std::uint32_t leftCount;
     std::uint32_t wordCount;
     std::uint32_t moreCount;
+    std::uint32_t branchCount;
+    std::uint32_t unused;
     std::uint32_t listSizes[kMaxWordLength + 1];
 };
 static_assert(sizeof(Header) % 8 == 0);
@@ -37,7 +39,7 @@ static_assert(sizeof(WordGraph::WordText) == 16);
 
 constexpr char kMagic[8] = {'M', 'O', 'T', 'R', 'I', 'D', 'X', '\n'};
 // Any change to the layout or to what the graph means changes this number.
-constexpr std::uint32_t kVersion = 4;
+constexpr std::uint32_t kVersion = 5;
 // Node ids travel in 31 bits of a search's sort keys.
 constexpr std::uint64_t kMaxNodes = std::uint64_t{1} << 31;
 // Far above the image of any list the loader accepts.
@@ -46,16 +48,17 @@ constexpr std::uintmax_t kImageByteLimit = std::uintmax_t{1} << 31;
 std::uint64_t roundUp8(std::uint64_t n) { return (n + 7) / 8 * 8; }
 
 struct Layout {
-    std::uint64_t nodes, terminals, terminalRanks, left, texts, moreRanks, total;
+    std::uint64_t nodes, terminals, branchRanks, left, texts, moreRanks, total;
 };
 
-Layout layoutFor(std::uint64_t nodeCount, std::uint64_t leftCount, std::uint64_t wordCount, std::uint64_t moreCount)
+Layout layoutFor(std::uint64_t nodeCount, std::uint64_t leftCount, std::uint64_t wordCount, std::uint64_t moreCount,
+                 std::uint64_t branchCount)
 {
     Layout l;
     l.nodes = sizeof(Header);
     l.terminals = l.nodes + nodeCount * sizeof(WordGraph::Node);
-    l.terminalRanks = l.terminals + (nodeCount + 63) / 64 * 16;
-    l.left = l.terminalRanks + roundUp8(wordCount * 4);
+    l.branchRanks = l.terminals + (nodeCount + 63) / 64 * 16;
+    l.left = l.branchRanks + roundUp8(branchCount * 4);
     l.texts = l.left + leftCount * sizeof(WordGraph::Left);
     l.moreRanks = l.texts + wordCount * sizeof(WordGraph::WordText);
     l.total = l.moreRanks + roundUp8(moreCount * 4);
@@ -369,23 +372,32 @@ WordGraph WordGraph::build(const WordLists& lists, std::uint64_t listsChecksum)
         return mask | (Left{states[s].accept} << 26) | (Left{states[s].still} << 27) | (Left{block[s]} << 32);
     };
 
+    // A node without children keeps the rank of its word in place of a first child.
+    std::uint64_t branchCount = 0;
+    for (std::size_t id = 0; id < nodes.size(); ++id) {
+        if (leaf(nodes[id]))
+            nodes[id] |= Node{rankOf[id]} << 32;
+        else
+            branchCount += terminal(nodes[id]);
+    }
+
     WordGraph graph;
-    const Layout layout = layoutFor(nodes.size(), leftCount, words.size(), moreRanks.size());
+    const Layout layout = layoutFor(nodes.size(), leftCount, words.size(), moreRanks.size(), branchCount);
     if (!graph.bytes_.allocate(layout.total))
         throw std::bad_alloc();
     char* const out = graph.bytes_.data();
     std::memset(out, 0, layout.total);
     std::memcpy(out + layout.nodes, nodes.data(), nodes.size() * sizeof(Node));
     auto* const terminals = reinterpret_cast<Terminals*>(out + layout.terminals);
-    auto* const terminalRanks = reinterpret_cast<std::uint32_t*>(out + layout.terminalRanks);
-    std::uint32_t terminalCount = 0;
+    auto* const branchRanks = reinterpret_cast<std::uint32_t*>(out + layout.branchRanks);
+    std::uint32_t branches = 0;
     for (std::uint32_t id = 0; id < nodes.size(); ++id) {
         Terminals& t = terminals[id / 64];
         if (id % 64 == 0)
-            t.before = terminalCount;
-        if (terminal(nodes[id])) {
+            t.before = branches;
+        if (terminal(nodes[id]) && !leaf(nodes[id])) {
             t.bits |= std::uint64_t{1} << (id % 64);
-            terminalRanks[terminalCount++] = rankOf[id];
+            branchRanks[branches++] = rankOf[id];
         }
     }
     Left* const left = reinterpret_cast<Left*>(out + layout.left);
@@ -413,6 +425,7 @@ WordGraph WordGraph::build(const WordLists& lists, std::uint64_t listsChecksum)
     header.leftCount = static_cast<std::uint32_t>(leftCount);
     header.wordCount = static_cast<std::uint32_t>(words.size());
     header.moreCount = static_cast<std::uint32_t>(moreRanks.size());
+    header.branchCount = static_cast<std::uint32_t>(branchCount);
     for (int n = kMinWordLength; n <= kMaxWordLength; ++n)
         header.listSizes[n] = static_cast<std::uint32_t>(lists.words(n).size());
     std::memcpy(out, &header, sizeof header);
@@ -440,8 +453,10 @@ std::optional<WordGraph> WordGraph::readImage(const std::filesystem::path& file,
         if (header.listSizes[n] != lists.words(n).size())
             return std::nullopt;
     }
-    const Layout layout = layoutFor(header.nodeCount, header.leftCount, header.wordCount, header.moreCount);
-    if (layout.total != graph.bytes_.size() || header.payloadChecksum != payloadChecksum(graph.image()))
+    const Layout layout =
+        layoutFor(header.nodeCount, header.leftCount, header.wordCount, header.moreCount, header.branchCount);
+    if (layout.total != graph.bytes_.size() || header.unused != 0 ||
+        header.payloadChecksum != payloadChecksum(graph.image()))
         return std::nullopt;
     graph.attach();
     if (!graph.holdsTogether())
@@ -455,8 +470,10 @@ bool WordGraph::holdsTogether() const
         return false;
     // The verdicts are gathered without branching, so that the whole check runs at memory speed.
     bool bad = false;
-    // Nodes: children inside the array and after their parent; the terminal directory agrees.
-    std::uint32_t terminalCount = 0;
+    // Nodes: children inside the array and after their parent, or (no children) a word's rank;
+    // the directory marks exactly the terminal nodes with children. Every word ends at one node.
+    std::uint32_t branches = 0;
+    std::uint32_t leaves = 0;
     for (std::uint32_t block = 0; std::uint64_t{block} * 64 < nodeCount_; ++block) {
         const Terminals& t = terminals_[block];
         const std::uint32_t first = block * 64;
@@ -467,15 +484,16 @@ bool WordGraph::holdsTogether() const
             const std::uint64_t child = n >> 32;
             const std::uint32_t m = mask(n);
             bad |= (n & 0xF8000000u) != 0;
-            bad |= m != 0 ? (child <= id) | (child + std::popcount(m) > nodeCount_) : child != 0;
-            marks |= std::uint64_t{terminal(n)} << (id - first);
+            bad |= m != 0 ? (child <= id) | (child + std::popcount(m) > nodeCount_) : !terminal(n) | (child >= wordCount_);
+            marks |= std::uint64_t{terminal(n) && m != 0} << (id - first);
+            leaves += m == 0;
         }
-        bad |= (marks != t.bits) | (t.before != terminalCount) | (t.unused != 0);
-        terminalCount += static_cast<std::uint32_t>(std::popcount(marks));
+        bad |= (marks != t.bits) | (t.before != branches) | (t.unused != 0);
+        branches += static_cast<std::uint32_t>(std::popcount(marks));
     }
-    bad |= terminalCount != wordCount_;
-    for (std::uint32_t t = 0; t < wordCount_; ++t)
-        bad |= terminalRanks_[t] >= wordCount_;
+    bad |= (branches != branchCount_) | (std::uint64_t{branches} + leaves != wordCount_);
+    for (std::uint32_t t = 0; t < branchCount_; ++t)
+        bad |= branchRanks_[t] >= wordCount_;
     // Left graph: edges inside the array.
     for (std::uint32_t i = 0; i < leftCount_; ++i) {
         const Left state = left_[i];
@@ -523,11 +541,12 @@ void WordGraph::attach()
 {
     Header header;
     std::memcpy(&header, bytes_.data(), sizeof header);
-    const Layout layout = layoutFor(header.nodeCount, header.leftCount, header.wordCount, header.moreCount);
+    const Layout layout =
+        layoutFor(header.nodeCount, header.leftCount, header.wordCount, header.moreCount, header.branchCount);
     const char* const base = bytes_.data();
     nodes_ = reinterpret_cast<const Node*>(base + layout.nodes);
     terminals_ = reinterpret_cast<const Terminals*>(base + layout.terminals);
-    terminalRanks_ = reinterpret_cast<const std::uint32_t*>(base + layout.terminalRanks);
+    branchRanks_ = reinterpret_cast<const std::uint32_t*>(base + layout.branchRanks);
     left_ = reinterpret_cast<const Left*>(base + layout.left);
     texts_ = reinterpret_cast<const WordText*>(base + layout.texts);
     moreRanks_ = reinterpret_cast<const std::uint32_t*>(base + layout.moreRanks);
@@ -535,6 +554,7 @@ void WordGraph::attach()
     leftCount_ = header.leftCount;
     wordCount_ = header.wordCount;
     moreCount_ = header.moreCount;
+    branchCount_ = header.branchCount;
 }
 
 std::size_t WordGraph::lines(std::uint32_t rank) const

@@ -33,8 +33,9 @@ public:
     static constexpr std::uint32_t kRoot = 0;
 
     // A prefix-tree node packed in 8 bytes: letter mask (bits 0-25), a word ends here (bit 26),
-    // index of the first child (bits 32-63; children follow in letter order). Each node's
-    // children, then its descendants, lie together, so a walk down stays in a shrinking region.
+    // and in bits 32-63 the index of the first child (children follow in letter order) or, in a
+    // node without children, the rank of the word that ends there. Each node's children, then
+    // its descendants, lie together, so a walk down stays in a shrinking region.
     using Node = std::uint64_t;
 
     // A left-graph state, packed the same way and stored on each edge that leads to it: letter
@@ -68,12 +69,15 @@ public:
     void prefetch(std::uint32_t id) const { __builtin_prefetch(nodes_ + id); }
     // Asks for the children of `node` to be brought into the cache, ahead of their use.
     void prefetchChildren(Node node) const { __builtin_prefetch(nodes_ + (node >> 32)); }
-    // The alphabetical rank of the word that ends at node `id` (a terminal node).
-    std::uint32_t rankAt(std::uint32_t id) const
+    // A node without children: a word ends there, and the node holds its rank.
+    static bool leaf(Node node) { return mask(node) == 0; }
+    static std::uint32_t leafRank(Node node) { return static_cast<std::uint32_t>(node >> 32); }
+    // The alphabetical rank of the word that ends at node `id`, a terminal node with children.
+    std::uint32_t branchRank(std::uint32_t id) const
     {
         const Terminals& t = terminals_[id / 64];
         const std::uint64_t below = (std::uint64_t{1} << (id % 64)) - 1;
-        return terminalRanks_[t.before + static_cast<std::uint32_t>(std::popcount(t.bits & below))];
+        return branchRanks_[t.before + static_cast<std::uint32_t>(std::popcount(t.bits & below))];
     }
     // The node spelt by `word`, or nothing.
     std::optional<std::uint32_t> find(std::string_view word) const;
@@ -109,7 +113,7 @@ public:
     std::uint32_t leftCount() const { return leftCount_; }
 
 private:
-    // Which of 64 nodes are terminal, and how many terminal nodes come before them.
+    // Which of 64 nodes are terminal nodes with children, and how many such nodes come before.
     struct Terminals {
         std::uint64_t bits;
         std::uint32_t before;
@@ -125,7 +129,7 @@ private:
     LargeBuffer bytes_;
     const Node* nodes_ = nullptr;
     const Terminals* terminals_ = nullptr;
-    const std::uint32_t* terminalRanks_ = nullptr;
+    const std::uint32_t* branchRanks_ = nullptr;
     const Left* left_ = nullptr;
     const WordText* texts_ = nullptr;
     const std::uint32_t* moreRanks_ = nullptr;  // a word's rank once for each further line
@@ -133,6 +137,7 @@ private:
     std::uint32_t leftCount_ = 0;
     std::uint32_t wordCount_ = 0;
     std::uint32_t moreCount_ = 0;
+    std::uint32_t branchCount_ = 0;
 };
 
 }  // namespace motrane::detail
