@@ -646,13 +646,13 @@ void MoveSearch::writeRows(const std::vector<std::uint64_t>& keys, std::vector<C
     constexpr std::size_t kAhead = 16;
     for (std::size_t k = 0; k < std::min(kAhead, keys.size()); ++k)
         graph.prefetchText(keyRank(keys[k]));
-    auto row = [](std::string_view word, std::uint64_t key) {
+    auto addRow = [&rows](std::string_view word, std::uint64_t key) {
         const int placement = keyPlacement(key) % kPlacements;
         const int dir = placement / (kSize * kSize);
         const int line = placement % (kSize * kSize) / kSize + 1;
         const int start = placement % kSize + 1;
-        return Candidate{std::string(word), dir == 0 ? start : line, dir == 0 ? line : start, dir == 0 ? 'H' : 'V',
-                         keyLength(key), keyPoints(key)};
+        rows.emplace_back(std::string(word), dir == 0 ? start : line, dir == 0 ? line : start, dir == 0 ? 'H' : 'V',
+                          keyLength(key), keyPoints(key));
     };
     rows.reserve(keys.size());
     for (std::size_t i = 0; i < keys.size();) {
@@ -666,7 +666,7 @@ void MoveSearch::writeRows(const std::vector<std::uint64_t>& keys, std::vector<C
             for (std::size_t k = i; k < j; ++k) {
                 if (k + kAhead < keys.size())
                     graph.prefetchText(keyRank(keys[k + kAhead]));
-                rows.push_back(row(text.text(), keys[k]));
+                addRow(text.text(), keys[k]);
             }
         }
         i = j;
