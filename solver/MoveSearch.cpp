@@ -442,17 +442,8 @@ private:
                 advanceRun(p, WordGraph::child(n, s.letter), depth + 1, used, main + s.face, mult, cross);
             return;
         }
-        if (used == tiles_)
-            return;
-        for (std::uint32_t allowed = mask(n) & s.cross & available(); allowed != 0; allowed &= allowed - 1) {
-            const int l = std::countr_zero(allowed);
-            const std::uint32_t next = WordGraph::child(n, l);
-            const bool blank = take(l);
-            const int tileValue = blank ? 0 : values_[l] * s.letterMult;
-            const int crossPoints = s.hasCross ? (s.crossBase + tileValue) * s.wordMult : 0;
-            advanceRun(p, next, depth + 1, used + 1, main + tileValue, mult * s.wordMult, cross + crossPoints);
-            giveBack(l, blank);
-        }
+        if (used < tiles_)
+            placeRight<true>(p, n, depth, used, main, mult, cross);
     }
 
     void advanceFree(int p, std::uint32_t id, int depth, int used, int main, int mult, int cross)
@@ -468,8 +459,14 @@ private:
 
     void walkFree(int p, WordGraph::Node n, int depth, int used, int main, int mult, int cross)
     {
-        if (used == tiles_ || tile(p + 1))
-            return;
+        if (used < tiles_ && !tile(p + 1))
+            placeRight<false>(p, n, depth, used, main, mult, cross);
+    }
+
+    // A tile of the rack on the empty square p, after the word spelt by `n`.
+    template <bool kThroughRun>
+    void placeRight(int p, WordGraph::Node n, int depth, int used, int main, int mult, int cross)
+    {
         const Square& s = line_[p];
         for (std::uint32_t allowed = mask(n) & s.cross & available(); allowed != 0; allowed &= allowed - 1) {
             const int l = std::countr_zero(allowed);
@@ -477,7 +474,10 @@ private:
             const bool blank = take(l);
             const int tileValue = blank ? 0 : values_[l] * s.letterMult;
             const int crossPoints = s.hasCross ? (s.crossBase + tileValue) * s.wordMult : 0;
-            advanceFree(p, next, depth + 1, used + 1, main + tileValue, mult * s.wordMult, cross + crossPoints);
+            if constexpr (kThroughRun)
+                advanceRun(p, next, depth + 1, used + 1, main + tileValue, mult * s.wordMult, cross + crossPoints);
+            else
+                advanceFree(p, next, depth + 1, used + 1, main + tileValue, mult * s.wordMult, cross + crossPoints);
             giveBack(l, blank);
         }
     }

@@ -99,6 +99,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileRow{"emptyName", [](const ScratchFolder&) { return fs::path(); }, 100, ReadFailure::Missing}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Memory that readFileCarefullyInto fills, and what the reader asked of it.
+struct Destination {
+    std::string memory;
+    std::vector<std::size_t> asked;
+    bool refuse = false;
+
+    std::function<char*(std::size_t)> place()
+    {
+        return [this](std::size_t size) -> char* {
+            asked.push_back(size);
+            if (refuse)
+                return nullptr;
+            memory.assign(size, '\xEE');
+            return memory.data();
+        };
+    }
+};
+
 // One readable file and the bytes the reader must give back unchanged.
 struct GoodFileRow {
     const char* name;
@@ -121,6 +139,13 @@ TEST_P(FileReaderReadsTest, givesARegularFileBackByteForByte)
     EXPECT_EQ(contents.failure, ReadFailure::None);
     EXPECT_EQ(contents.bytes, row.bytes);
     EXPECT_EQ(contents.message, "");
+    // Read into given memory: the same bytes, placed where asked after one request for the size.
+    Destination destination;
+    const FileContents placed = readFileCarefullyInto(file, 100, destination.place());
+    EXPECT_TRUE(placed.ok()) << placed.message;
+    EXPECT_EQ(placed.bytes, "");
+    EXPECT_EQ(destination.asked, std::vector<std::size_t>{row.bytes.size()});
+    EXPECT_EQ(destination.memory, row.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,40 +175,6 @@ TEST(FileReaderTest, aFileWhoseSizeIsUnknownIsReadWithinTheBound)
     const FileContents contents = readFileCarefully("/proc/self/status", kConfigurationByteLimit);
     ASSERT_TRUE(contents.ok()) << contents.message;
     EXPECT_NE(contents.bytes.find("Pid:"), std::string::npos);
-}
-
-// Memory that readFileCarefullyInto fills, and what the reader asked of it.
-struct Destination {
-    std::string memory;
-    std::vector<std::size_t> asked;
-    bool refuse = false;
-
-    std::function<char*(std::size_t)> place()
-    {
-        return [this](std::size_t size) -> char* {
-            asked.push_back(size);
-            if (refuse)
-                return nullptr;
-            memory.assign(size, '\xEE');
-            return memory.data();
-        };
-    }
-};
-
-TEST_P(FileReaderReadsTest, readingIntoGivenMemoryFillsItByteForByte)
-{
-    // The same bytes as the plain read, placed where the caller asked, after one request for the size.
-    const GoodFileRow& row = GetParam();
-    ScratchFolder folder;
-    fs::path file = folder.write("data.txt", row.bytes);
-    if (row.throughLink)
-        file = makeLink(folder, "data.txt");
-    Destination destination;
-    const FileContents contents = readFileCarefullyInto(file, 100, destination.place());
-    EXPECT_TRUE(contents.ok()) << contents.message;
-    EXPECT_EQ(contents.bytes, "");
-    EXPECT_EQ(destination.asked, std::vector<std::size_t>{row.bytes.size()});
-    EXPECT_EQ(destination.memory, row.bytes);
 }
 
 struct BadIntoRow {
