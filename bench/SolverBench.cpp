@@ -198,13 +198,12 @@ void BM_IndexFromImage(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        const std::uint64_t checksum = folder.lists.contentChecksum();
-        const auto graph = detail::WordGraph::readImage(folder.image(), folder.lists, checksum);
-        if (!graph) {
+        MoveSearch search(folder.lists);
+        search.prepare();
+        if (!search.indexReadFromImage()) {
             state.SkipWithError("the image was refused");
             break;
         }
-        benchmark::DoNotOptimize(graph->nodeCount());
     }
     state.counters["image_MB"] = static_cast<double>(std::filesystem::file_size(folder.image())) / 1e6;
 }

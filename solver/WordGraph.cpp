@@ -484,7 +484,10 @@ bool WordGraph::holdsTogether() const
             const std::uint64_t child = n >> 32;
             const std::uint32_t m = mask(n);
             bad |= (n & 0xF8000000u) != 0;
-            bad |= m != 0 ? (child <= id) | (child + std::popcount(m) > nodeCount_) : !terminal(n) | (child >= wordCount_);
+            const bool inner = m != 0;
+            const bool innerBad = (child <= id) | (child + std::popcount(m) > nodeCount_);
+            const bool leafBad = !terminal(n) | (child >= wordCount_);
+            bad |= (inner & innerBad) | (!inner & leafBad);
             marks |= std::uint64_t{terminal(n) && m != 0} << (id - first);
             leaves += m == 0;
         }
@@ -500,7 +503,8 @@ bool WordGraph::holdsTogether() const
         const std::uint64_t first = state >> 32;
         const std::uint32_t m = leftMask(state);
         bad |= (state & 0x80000000u) != 0;
-        bad |= m != 0 ? (first == 0) | (first + std::popcount(m) > leftCount_) : first != 0;
+        const bool edges = m != 0;
+        bad |= (edges & ((first == 0) | (first + std::popcount(m) > leftCount_))) | (!edges & (first != 0));
     }
     // Words: capitals, as many as the length says, zeros after them (eight bytes at a time: a
     // byte ends with its top bit set below when it is a capital letter).
