@@ -4,6 +4,7 @@
 #include <bit>
 #include <chrono>
 #include <cstring>
+#include <stdexcept>
 
 #include "lexicon/Checksum.h"
 
@@ -52,11 +53,28 @@ bool operator==(const WordLists::List& a, const WordLists::List& b)
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
+std::string_view WordLists::List::longLine(std::size_t offset) const
+{
+    const char* const start = text_.data() + offset;
+    std::size_t length = static_cast<std::size_t>(static_cast<const char*>(std::memchr(start, '\n', text_.size() - offset)) - start);
+    if (start[length - 1] == '\r')
+        --length;
+    return {start, length};
+}
+
+void WordLists::List::addPlace(std::size_t offset, std::size_t length)
+{
+    if (offset >= kLargestText)
+        throw std::length_error("a word list's text is too long");
+    places_.push_back(static_cast<std::uint32_t>(offset << kLengthBits) |
+                      static_cast<std::uint32_t>(length <= kShortest ? length : 0));
+}
+
 void WordLists::List::add(std::string_view word)
 {
     if (word.empty())
         return;
-    spans_.push_back({static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(word.size())});
+    addPlace(text_.size(), word.size());
     text_.append(word);
     text_.push_back('\n');
 }
@@ -71,13 +89,13 @@ void WordLists::List::addText(std::string text, const std::function<void()>& yie
         text_ = std::move(text);
     else
         text_.append(text);
-    const std::size_t firstSpan = spans_.size();
+    const std::size_t firstPlace = places_.size();
     // Usually every carriage return ends a line with the line feed after it, and the words are
     // views of the text as read. When some carriage return stands alone, all are dropped from
     // the text first (a carriage return before a line feed is part of the line end anyway).
     const std::size_t carriageReturns = static_cast<std::size_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(base), text_.end(), '\r'));
     if (splitLines(base, yield) != carriageReturns) {
-        spans_.resize(firstSpan);
+        places_.resize(firstPlace);
         std::string rest = text_.substr(base);
         dropCarriageReturns(rest);
         text_.resize(base);
@@ -90,7 +108,7 @@ std::size_t WordLists::List::splitLines(std::size_t from, const std::function<vo
 {
     const char* const data = text_.data();
     const std::size_t end = text_.size();
-    spans_.reserve(spans_.size() + static_cast<std::size_t>(std::count(data + from, data + end, '\n')));
+    places_.reserve(places_.size() + static_cast<std::size_t>(std::count(data + from, data + end, '\n')));
     auto lastYield = Clock::now();
     std::size_t sinceCheck = 0;
     std::size_t lineEnds = 0;
@@ -102,7 +120,7 @@ std::size_t WordLists::List::splitLines(std::size_t from, const std::function<vo
             ++lineEnds;
         }
         if (length > 0)
-            spans_.push_back({static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(length)});
+            addPlace(pos, length);
         pos = lineFeed + 1;
         if (yield && ++sinceCheck == kClockCheckEvery) {
             sinceCheck = 0;
@@ -118,7 +136,7 @@ std::size_t WordLists::List::splitLines(std::size_t from, const std::function<vo
 void WordLists::List::clear()
 {
     std::string().swap(text_);
-    std::vector<Span>().swap(spans_);
+    std::vector<std::uint32_t>().swap(places_);
     sorted_ = false;
 }
 
@@ -153,7 +171,7 @@ void WordLists::finishLength(int length)
     if (!validLength(length))
         return;
     List& list = lists_[length];
-    list.spans_.shrink_to_fit();
+    list.places_.shrink_to_fit();
     // A list in order (the usual case) is searched by halves; only one out of order is hashed.
     list.sorted_ = std::is_sorted(list.begin(), list.end());
     if (!list.sorted_)

@@ -72,12 +72,15 @@ public:
         // A list holding `words` in this order (empty words are kept out, as in a file).
         List(std::initializer_list<std::string_view> words);
 
-        std::size_t size() const { return spans_.size(); }
-        bool empty() const { return spans_.empty(); }
+        std::size_t size() const { return places_.size(); }
+        bool empty() const { return places_.empty(); }
         std::string_view operator[](std::size_t i) const
         {
-            const Span s = spans_[i];
-            return {text_.data() + s.offset, s.length};
+            const std::uint32_t place = places_[i];
+            const std::size_t length = place & kShortest;
+            if (length == 0)
+                return longLine(place >> kLengthBits);
+            return {text_.data() + (place >> kLengthBits), length};
         }
         std::string_view front() const { return (*this)[0]; }
         std::string_view back() const { return (*this)[size() - 1]; }
@@ -88,10 +91,15 @@ public:
 
     private:
         friend class WordLists;
-        struct Span {
-            std::uint32_t offset;
-            std::uint32_t length;
-        };
+        // Where a word lies in the text, in four bytes: its offset, then its length in the low
+        // bits; a line too long for them (never a word of the lists) has 0 there and is measured
+        // when read.
+        static constexpr int kLengthBits = 4;
+        static constexpr std::uint32_t kShortest = (1u << kLengthBits) - 1;
+        static constexpr std::size_t kLargestText = std::size_t{1} << (32 - kLengthBits);
+        std::string_view longLine(std::size_t offset) const;
+        void addPlace(std::size_t offset, std::size_t length);
+
         void add(std::string_view word);
         // Takes a file's text whole; `yield` is called on a time budget while lines are split.
         void addText(std::string text, const std::function<void()>& yield);
@@ -100,7 +108,7 @@ public:
         void clear();
 
         std::string text_;  // the lines as read, each ended by a line feed
-        std::vector<Span> spans_;
+        std::vector<std::uint32_t> places_;
         bool sorted_ = false;  // in increasing order, as known once the list is finished
     };
 

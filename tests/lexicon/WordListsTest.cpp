@@ -68,6 +68,36 @@ TEST(WordListsTest, listsInOrderOrNotAnswerLikeAWalk)
     }
 }
 
+TEST(WordListsTest, linesOfEveryLengthReadBackWhole)
+{
+    // Guards the compact places of the words: a line of up to fifteen letters is kept with its
+    // length, a longer one (never a word, but kept unchanged) is measured when read; line ends
+    // and lone carriage returns are left out either way.
+    const std::string fifteen(15, 'Q');
+    const std::string sixteen(16, 'R');
+    const std::string forty(40, 'S');
+    struct Row {
+        const char* name;
+        std::string text;
+        WordLists::List expected;
+    };
+    const Row rows[] = {
+        {"lf", fifteen + "\n" + sixteen + "\n" + forty + "\nAB\n", {fifteen, sixteen, forty, "AB"}},
+        {"crlf", fifteen + "\r\n" + sixteen + "\r\n" + forty + "\r\nAB\r\n", {fifteen, sixteen, forty, "AB"}},
+        {"no final end", "AB\n" + forty, {"AB", forty}},
+        {"lone cr in a long line", "ABCDEFGH\rIJKLMNOPQ\r\nAB\n", {"ABCDEFGHIJKLMNOPQ", "AB"}},
+    };
+    for (const Row& row : rows) {
+        WordLists lists;
+        lists.appendText(5, row.text);
+        lists.append(5, forty);
+        WordLists::List expected = row.expected;
+        EXPECT_EQ(lists.words(5).size(), expected.size() + 1) << row.name;
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), lists.words(5).begin())) << row.name;
+        EXPECT_EQ(lists.words(5).back(), forty) << row.name;
+    }
+}
+
 TEST(WordListsTest, aLineFiledUnderTheWrongLengthNeverMatches)
 {
     // A word is looked up only in the list of its own length, so a three-letter line in the
