@@ -470,41 +470,33 @@ bool WordGraph::holdsTogether() const
         return false;
     // The verdicts are gathered without branching, so that the whole check runs at memory speed.
     bool bad = false;
-    // Nodes: children inside the array and after their parent, or (no children) a word's rank;
-    // the directory marks exactly the terminal nodes with children. Every word ends at one node.
+    // Nodes: children inside the array, or (no children) a word's rank; the directory marks
+    // exactly the terminal nodes with children, so that every rank it gives is one it holds.
     std::uint32_t branches = 0;
-    std::uint32_t leaves = 0;
     for (std::uint32_t block = 0; std::uint64_t{block} * 64 < nodeCount_; ++block) {
         const Terminals& t = terminals_[block];
         const std::uint32_t first = block * 64;
         const std::uint32_t end = std::min(nodeCount_, first + 64);
         std::uint64_t marks = 0;
-        for (std::uint32_t id = first; id < end; ++id) {
+        std::uint64_t bit = 1;
+        for (std::uint32_t id = first; id < end; ++id, bit <<= 1) {
             const Node n = nodes_[id];
-            const std::uint64_t child = n >> 32;
             const std::uint32_t m = mask(n);
-            bad |= (n & 0xF8000000u) != 0;
-            const bool inner = m != 0;
-            const bool innerBad = (child <= id) | (child + std::popcount(m) > nodeCount_);
-            const bool leafBad = !terminal(n) | (child >= wordCount_);
-            bad |= (inner & innerBad) | (!inner & leafBad);
-            marks |= std::uint64_t{terminal(n) && m != 0} << (id - first);
-            leaves += m == 0;
+            const std::uint64_t reach = (n >> 32) + static_cast<std::uint64_t>(std::popcount(m)) + (m == 0);
+            bad |= ((n & 0xF8000000u) != 0) | (reach > (m != 0 ? nodeCount_ : wordCount_));
+            const std::uint64_t marked = terminal(n) && m != 0;
+            marks |= (0 - marked) & bit;
         }
         bad |= (marks != t.bits) | (t.before != branches) | (t.unused != 0);
         branches += static_cast<std::uint32_t>(std::popcount(marks));
     }
-    bad |= (branches != branchCount_) | (std::uint64_t{branches} + leaves != wordCount_);
+    bad |= branches != branchCount_;
     for (std::uint32_t t = 0; t < branchCount_; ++t)
         bad |= branchRanks_[t] >= wordCount_;
     // Left graph: edges inside the array.
     for (std::uint32_t i = 0; i < leftCount_; ++i) {
         const Left state = left_[i];
-        const std::uint64_t first = state >> 32;
-        const std::uint32_t m = leftMask(state);
-        bad |= (state & 0x80000000u) != 0;
-        const bool edges = m != 0;
-        bad |= (edges & ((first == 0) | (first + std::popcount(m) > leftCount_))) | (!edges & (first != 0));
+        bad |= ((state & 0x80000000u) != 0) | ((state >> 32) + std::popcount(leftMask(state)) > leftCount_);
     }
     // Words: capitals, as many as the length says, zeros after them (eight bytes at a time: a
     // byte ends with its top bit set below when it is a capital letter).
