@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -29,6 +30,12 @@ struct MoveStart {
     std::uint8_t start;     // the first square
     std::uint8_t used;      // new tiles up to the run or anchor
     bool found;
+};
+
+// An index image being read on a thread of its own.
+struct ImageAhead {
+    std::filesystem::path folder;
+    std::future<std::optional<WordGraph>> graph;  // waited for when dropped
 };
 
 // What one search leaves for the next to reuse.
@@ -675,14 +682,31 @@ void MoveSearch::writeRows(const std::vector<std::uint64_t>& keys, std::vector<C
 
 MoveSearch::~MoveSearch() = default;
 
+void MoveSearch::readImageAhead(std::filesystem::path folder)
+{
+    auto read = [file = folder / kIndexImageName] { return WordGraph::readImage(file); };
+    ahead_ = std::make_unique<detail::ImageAhead>(
+        detail::ImageAhead{std::move(folder), std::async(std::launch::async, std::move(read))});
+}
+
 void MoveSearch::prepare()
 {
     if (!graph_ || generation_ != lists_.generation() || lists_.totalWords() != indexedWords_) {
         const std::uint64_t checksum = lists_.contentChecksum();
         const std::filesystem::path& folder = lists_.indexFolder();
         std::optional<WordGraph> graph;
-        if (!folder.empty())
-            graph = WordGraph::readImage(folder / kIndexImageName, lists_, checksum);
+        bool imageRead = false;
+        if (ahead_) {
+            std::optional<WordGraph> early = ahead_->graph.get();
+            imageRead = !folder.empty() && ahead_->folder == folder;
+            if (imageRead && early)
+                graph = std::move(early);
+            ahead_.reset();
+        }
+        if (!graph && !folder.empty() && !imageRead)
+            graph = WordGraph::readImage(folder / kIndexImageName);
+        if (graph && !graph->madeFrom(lists_, checksum))
+            graph.reset();
         const bool built = !graph;
         if (built) {
             graph = WordGraph::build(lists_, checksum);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@ class WordLists;
 
 namespace detail {
 class WordGraph;
+struct ImageAhead;
 struct SearchBuffers;
 }
 
@@ -43,6 +45,11 @@ public:
     // be read or written is simply built again).
     void prepare();
 
+    // Starts reading the index image kept in `folder` on a thread of its own, while the lists
+    // are being loaded; the next prepare() (or search) takes the index so read when it was made
+    // from the lists as they then are, and goes on as without it otherwise.
+    void readImageAhead(std::filesystem::path folder);
+
     // True when the word index in use was read from an image rather than built.
     bool indexReadFromImage() const { return fromImage_; }
 
@@ -53,6 +60,7 @@ private:
     const WordLists& lists_;
     std::unique_ptr<detail::WordGraph> graph_;
     std::unique_ptr<detail::SearchBuffers> buffers_;
+    std::unique_ptr<detail::ImageAhead> ahead_;
     std::uint64_t generation_ = 0;
     std::size_t indexedWords_ = 0;
     bool fromImage_ = false;

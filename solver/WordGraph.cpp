@@ -435,8 +435,7 @@ WordGraph WordGraph::build(const WordLists& lists, std::uint64_t listsChecksum)
     return graph;
 }
 
-std::optional<WordGraph> WordGraph::readImage(const std::filesystem::path& file, const WordLists& lists,
-                                              std::uint64_t listsChecksum)
+std::optional<WordGraph> WordGraph::readImage(const std::filesystem::path& file)
 {
     WordGraph graph;
     const FileContents read = readFileCarefullyInto(file, kImageByteLimit, [&graph](std::size_t size) {
@@ -447,21 +446,27 @@ std::optional<WordGraph> WordGraph::readImage(const std::filesystem::path& file,
     Header header;
     std::memcpy(&header, graph.bytes_.data(), sizeof header);
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kVersion ||
-        header.headerBytes != sizeof(Header) || header.listsChecksum != listsChecksum)
+        header.headerBytes != sizeof(Header) || header.unused != 0)
         return std::nullopt;
-    for (int n = 0; n <= kMaxWordLength; ++n) {
-        if (header.listSizes[n] != lists.words(n).size())
-            return std::nullopt;
-    }
     const Layout layout =
         layoutFor(header.nodeCount, header.leftCount, header.wordCount, header.moreCount, header.branchCount);
-    if (layout.total != graph.bytes_.size() || header.unused != 0 ||
-        header.payloadChecksum != payloadChecksum(graph.image()))
+    if (layout.total != graph.bytes_.size() || header.payloadChecksum != payloadChecksum(graph.image()))
         return std::nullopt;
     graph.attach();
     if (!graph.holdsTogether())
         return std::nullopt;
     return graph;
+}
+
+bool WordGraph::madeFrom(const WordLists& lists, std::uint64_t listsChecksum) const
+{
+    if (listsChecksum_ != listsChecksum)
+        return false;
+    for (int n = 0; n <= kMaxWordLength; ++n) {
+        if (listSizes_[n] != lists.words(n).size())
+            return false;
+    }
+    return true;
 }
 
 bool WordGraph::holdsTogether() const
@@ -551,6 +556,8 @@ void WordGraph::attach()
     wordCount_ = header.wordCount;
     moreCount_ = header.moreCount;
     branchCount_ = header.branchCount;
+    listsChecksum_ = header.listsChecksum;
+    std::copy(std::begin(header.listSizes), std::end(header.listSizes), listSizes_);
 }
 
 std::size_t WordGraph::lines(std::uint32_t rank) const

@@ -47,11 +47,13 @@ public:
     // `listsChecksum` is lists.contentChecksum(), kept so that an image can be matched later.
     static WordGraph build(const WordLists& lists, std::uint64_t listsChecksum);
 
-    // The index kept in the image file `file` when it was built from lists equal to `lists` and
-    // every part of it checks out; nothing otherwise. Never trusts the bytes: sizes, checksums
-    // and every link are checked.
-    static std::optional<WordGraph> readImage(const std::filesystem::path& file, const WordLists& lists,
-                                              std::uint64_t listsChecksum);
+    // The index kept in the image file `file` when every part of it checks out; nothing
+    // otherwise. Never trusts the bytes: sizes, checksum and every link are checked.
+    static std::optional<WordGraph> readImage(const std::filesystem::path& file);
+
+    // True when the index was built from lists equal to `lists` (`listsChecksum` being
+    // lists.contentChecksum()).
+    bool madeFrom(const WordLists& lists, std::uint64_t listsChecksum) const;
 
     // The bytes of the image file.
     std::string_view image() const { return {bytes_.data(), bytes_.size()}; }
@@ -138,6 +140,8 @@ private:
     std::uint32_t wordCount_ = 0;
     std::uint32_t moreCount_ = 0;
     std::uint32_t branchCount_ = 0;
+    std::uint64_t listsChecksum_ = 0;
+    std::uint32_t listSizes_[16] = {};
 };
 
 }  // namespace motrane::detail

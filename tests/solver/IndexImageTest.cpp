@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -70,12 +71,15 @@ protected:
     void writeImage(const std::string& bytes) const { folder_.write(fs::relative(image(), folder_.path()).string(), bytes); }
 
     // A start of the program: the lists loaded, then the searches, which must give the answers of
-    // a fresh index. Returns whether the index was read from the image.
-    bool startAndSearch(const std::string& why) const
+    // a fresh index. Returns whether the index was read from the image. `ahead`: the image of
+    // that folder is read while the lists load.
+    bool startAndSearch(const std::string& why, std::optional<fs::path> ahead = std::nullopt) const
     {
         WordLists lists;
-        EXPECT_EQ(loadDictionary(folder_.path(), "SOW", lists), LoadStatus::Complete);
         MoveSearch search(lists);
+        if (ahead)
+            search.readImageAhead(*ahead);
+        EXPECT_EQ(loadDictionary(folder_.path(), "SOW", lists), LoadStatus::Complete);
         const std::vector<Probe> all = probes();
         for (std::size_t i = 0; i < all.size(); ++i)
             EXPECT_TRUE(sameResults(search.search(all[i].board, all[i].request), expected_[i], all[i].board, all[i].request))
@@ -193,6 +197,34 @@ TEST_F(IndexImage, ImageOfOtherListsIsRebuilt)
     EXPECT_FALSE(search.indexReadFromImage());
     ASSERT_FALSE(result.rows.empty());
     EXPECT_EQ(result.rows.front().word, "ZZZQQ");
+}
+
+TEST_F(IndexImage, AnImageReadWhileTheListsLoadIsTakenOnlyWhenItMatchesThem)
+{
+    // Guards the image read on a thread of its own while the lists load: taken when it is the
+    // image of these lists, and otherwise (none yet, another folder's, stale) the index is built,
+    // answers right, and a good image is written.
+    const fs::path folder = image().parent_path();
+    EXPECT_FALSE(startAndSearch("no image yet", folder));
+    ASSERT_TRUE(fs::exists(image()));
+    const std::string good = imageBytes();
+    EXPECT_TRUE(startAndSearch("image in place", folder));
+    EXPECT_TRUE(startAndSearch("another folder read ahead", folder_.path()));
+    writeImage(good.substr(0, good.size() / 2));
+    EXPECT_FALSE(startAndSearch("truncated image", folder));
+    EXPECT_EQ(imageBytes(), good);
+    // A word changed for another in the two-letter file: the image read ahead is stale.
+    const std::string two = fs::relative(dictionaryFile(folder_.path(), "SOW", 2), folder_.path()).string();
+    const std::string text = folder_.read(two);
+    folder_.write(two, "ZZ" + text.substr(text.find('\n')));
+    WordLists lists;
+    MoveSearch search(lists);
+    search.readImageAhead(folder);
+    ASSERT_EQ(loadDictionary(folder_.path(), "SOW", lists), LoadStatus::Complete);
+    const SearchResult result = search.search(Board(), SearchRequest{"ZZ", LengthChoice::all(), Language::English});
+    EXPECT_FALSE(search.indexReadFromImage());
+    ASSERT_FALSE(result.rows.empty());
+    EXPECT_EQ(result.rows.front().word, "ZZ");
 }
 
 TEST_F(IndexImage, AnImageThatCannotBeWrittenIsNoFailure)

@@ -5,6 +5,7 @@
 
 #include "CliOptions.h"
 #include "WordListLoading.h"
+#include "lexicon/DictionaryLoader.h"
 #include "lexicon/LetterValues.h"
 #include "lexicon/WordLists.h"
 #include "solver/MoveSearch.h"
@@ -111,9 +112,11 @@ int runSolve(int argc, char** argv)
     }
 
     WordLists lists;
+    MoveSearch search(lists);
+    // The index image kept beside the list is read while the list loads.
+    search.readImageAhead(dictionaryFile(programDir(*options), *list, kMinWordLength).parent_path());
     if (!loadWordListsOrReport(programDir(*options), *list, lists))
         return kExitUsage;
-    MoveSearch search(lists);
     const Language language = *list == "ODS" ? Language::French : Language::English;
     const SearchResult result = search.search(board, SearchRequest{rack.text(), lengths, language});
     std::string out;
