@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int index = n - motrane::kMinWordLength;
         const std::vector<std::string> expected =
             index < present ? expectedWords(files[index]) : std::vector<std::string>{};
-        FUZZ_CHECK(lists.words(n) == expected);
+        FUZZ_CHECK(std::ranges::equal(lists.words(n), expected));
         total += expected.size();
         for (const std::string& word : expected)
             if (static_cast<int>(word.size()) == n)
