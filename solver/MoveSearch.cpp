@@ -658,8 +658,8 @@ void MoveSearch::writeRows(const std::vector<std::uint64_t>& keys, std::vector<C
         const int dir = placement / (kSize * kSize);
         const int line = placement % (kSize * kSize) / kSize + 1;
         const int start = placement % kSize + 1;
-        rows.emplace_back(std::string(word), dir == 0 ? start : line, dir == 0 ? line : start, dir == 0 ? 'H' : 'V',
-                          keyLength(key), keyPoints(key));
+        rows.push_back(Candidate{std::string(word), dir == 0 ? start : line, dir == 0 ? line : start,
+                                 dir == 0 ? 'H' : 'V', keyLength(key), keyPoints(key)});
     };
     rows.reserve(keys.size());
     for (std::size_t i = 0; i < keys.size();) {
