@@ -414,7 +414,8 @@ WordGraph WordGraph::build(const WordLists& lists, std::uint64_t listsChecksum)
             ++more;
         texts[w].info = static_cast<std::uint8_t>(words[w].size() | (again ? 0x10u : 0u));
     }
-    std::memcpy(out + layout.moreRanks, moreRanks.data(), moreRanks.size() * sizeof(std::uint32_t));
+    if (!moreRanks.empty())  // an empty vector's data() may be null, which memcpy must not see
+        std::memcpy(out + layout.moreRanks, moreRanks.data(), moreRanks.size() * sizeof(std::uint32_t));
 
     Header header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
