@@ -1,12 +1,10 @@
-#include <unistd.h>
-
 #include <QApplication>
 #include <QNetworkAccessManager>
 
 #include "app/ApplicationLook.h"
 #include "app/MessageBoxes.h"
 #include "app/Motrane_main.h"
-#include "online/WebEngineBrowser.h"
+#include "online/BrowserChoice.h"
 
 int main(int argc, char** argv)
 {
@@ -17,11 +15,8 @@ int main(int argc, char** argv)
 
     motrane::DialogMessageBoxes messages;
     QNetworkAccessManager network;
-    // As root the browser cannot start its sandbox and would end the whole program: no pages then.
-    const bool browserCanStart = ::geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
-    motrane::BrowserFactory browser;
-    if (browserCanStart)
-        browser = &motrane::makeWebEngineBrowser;
+    // Where the web engine cannot start (as root it refuses its sandbox), pages are drawn simply.
+    const motrane::BrowserFactory browser = motrane::browserFactoryFor(motrane::currentBrowserConditions());
     TfMain fMain({QApplication::applicationDirPath(), &messages, browser, &network});
     if (!fMain.FormCreate() || !fMain.isVisible())
         return 0;

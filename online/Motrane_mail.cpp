@@ -145,6 +145,7 @@ motrane::WebBrowser* TFormOrder::browser()
         return browser_;
     browser_ = makeBrowser_(bsSkinPanel1);
     browser_->setObjectName(QStringLiteral("WebBrowser1"));
+    browser_->retranslate(langue_);
     bsSkinPanel1->layout()->addWidget(browser_);
     connect(browser_, &motrane::WebBrowser::statusTextChange, this, &TFormOrder::WebBrowser1StatusTextChange);
     connect(browser_, &motrane::WebBrowser::downloadComplete, this, &TFormOrder::WebBrowser1DownloadComplete);
@@ -160,6 +161,8 @@ void TFormOrder::retranslate(motrane::Language language)
     motrane::applyTexts(this, motrane::webPageWindowTexts(), language);
     layoutSiteBar();
     langue_ = language;
+    if (browser_)
+        browser_->retranslate(language);
     {
         // Refilled quietly: the new language's first site is then chosen once.
         const QSignalBlocker quiet(cboDictionnaire);

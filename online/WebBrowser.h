@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "lexicon/LetterValues.h"
+
 namespace motrane {
 
 // The embedded web browser, as the web page window uses it: open an address, report the end of
@@ -25,6 +27,8 @@ public:
     virtual void forward() = 0;
     // Hands the HTML source of the current page to `receiver`, later, on the window thread.
     virtual void pageSource(std::function<void(const QString&)> receiver) = 0;
+    // Writes the browser's own texts, if it has any, in `language`.
+    virtual void retranslate(Language) {}
 
 signals:
     // A load has ended, whether the page came or not; may come more than once for one page.

@@ -24,6 +24,7 @@ std::span<const ControlText> mainWindowTexts();
 std::span<const ControlText> solverWindowTexts();
 std::span<const ControlText> downloadWindowTexts();
 std::span<const ControlText> webPageWindowTexts();
+std::span<const ControlText> textPageBrowserTexts();
 std::span<const ControlText> aboutBoxTexts();
 
 // A text with one "%1" in both interface languages.

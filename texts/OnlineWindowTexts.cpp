@@ -25,8 +25,19 @@ constexpr ControlText kWebPageWindow[] = {
     {"BtnPageSuivante", K::Hint, "Page suivante (Alt+Droite)", "Next page (Alt+Right)"},
 };
 
+// The notice that stands for a page of the network where the embedded web engine cannot start.
+constexpr ControlText kTextPageBrowser[] = {
+    {"LblPageNotice", K::Caption,
+     "Cette page ne peut pas être affichée dans Motrane : le navigateur intégré n'a pas pu "
+     "démarrer sur cet ordinateur. Vous pouvez l'ouvrir dans votre navigateur habituel.",
+     "This page cannot be shown inside Motrane: the built-in browser could not start on this "
+     "computer. You can open it in your usual web browser."},
+    {"BtnOuvrirNavigateur", K::Caption, "Ouvrir dans le navigateur", "Open in web browser"},
+};
+
 }  // namespace
 
+std::span<const ControlText> textPageBrowserTexts() { return kTextPageBrowser; }
 std::span<const ControlText> downloadWindowTexts() { return kDownloadWindow; }
 std::span<const ControlText> webPageWindowTexts() { return kWebPageWindow; }
 

@@ -1,0 +1,121 @@
+#include "online/TextPageBrowser.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "texts/InterfaceTexts.h"
+#include "texts/NamedControl.h"
+#include "texts/TextApplier.h"
+
+namespace motrane {
+
+TextPageBrowser::TextPageBrowser(QWidget* parent) : WebBrowser(parent), pages_(new QStackedWidget(this))
+{
+    PageText = makeControl<QTextBrowser>(pages_, "PageText");
+    PageText->setOpenLinks(false);  // links go through our own history
+    PageText->setFrameShape(QFrame::NoFrame);
+    pages_->addWidget(PageText);
+
+    PageNotice = makeControl<QWidget>(pages_, "PageNotice");
+    LblPageNotice = makeControl<QLabel>(PageNotice, "LblPageNotice");
+    LblPageNotice->setWordWrap(true);
+    LblPageAddress = makeControl<QLabel>(PageNotice, "LblPageAddress");
+    LblPageAddress->setWordWrap(true);
+    LblPageAddress->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    BtnOuvrirNavigateur = makeControl<QPushButton>(PageNotice, "BtnOuvrirNavigateur");
+    auto* notice = new QVBoxLayout(PageNotice);
+    notice->setContentsMargins(24, 24, 24, 24);
+    notice->setSpacing(12);
+    notice->addWidget(LblPageNotice);
+    notice->addWidget(LblPageAddress);
+    notice->addWidget(BtnOuvrirNavigateur, 0, Qt::AlignLeft);
+    notice->addStretch(1);
+    pages_->addWidget(PageNotice);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages_);
+    setFocusProxy(PageText);
+    retranslate(language_);
+
+    connect(PageText, &QTextBrowser::anchorClicked, this, &TextPageBrowser::followLink);
+    connect(PageText, &QTextBrowser::highlighted, this,
+            [this](const QUrl& link) { emit statusTextChange(link.isEmpty() ? QString() : link.toString()); });
+    connect(BtnOuvrirNavigateur, &QPushButton::clicked, this, &TextPageBrowser::openInSystemBrowser);
+}
+
+void TextPageBrowser::navigate(const QUrl& url)
+{
+    history_.resize(at_ + 1);
+    history_ << url;
+    at_ = history_.size() - 1;
+    show(url);
+}
+
+QUrl TextPageBrowser::url() const { return at_ < 0 ? QUrl() : history_[at_]; }
+
+void TextPageBrowser::back()
+{
+    if (at_ > 0)
+        show(history_[--at_]);
+}
+
+void TextPageBrowser::forward()
+{
+    if (at_ + 1 < history_.size())
+        show(history_[++at_]);
+}
+
+void TextPageBrowser::pageSource(std::function<void(const QString&)> receiver)
+{
+    receiver(showsNotice() ? LblPageNotice->text() : PageText->toHtml());
+}
+
+void TextPageBrowser::retranslate(Language language)
+{
+    if (language == Language::None)
+        return;
+    language_ = language;
+    applyTexts(this, textPageBrowserTexts(), language);
+}
+
+bool TextPageBrowser::showsNotice() const { return pages_->currentWidget() == PageNotice; }
+
+void TextPageBrowser::show(const QUrl& url)
+{
+    if (url.isLocalFile()) {
+        PageText->setSource(url);
+        pages_->setCurrentWidget(PageText);
+    } else {
+        LblPageAddress->setText(url.toDisplayString());
+        pages_->setCurrentWidget(PageNotice);
+    }
+    emit historyChanged(at_ > 0, at_ + 1 < history_.size());
+    // Reported once the caller has returned, as a real load would.
+    QMetaObject::invokeMethod(this, &TextPageBrowser::reportEndOfLoad, Qt::QueuedConnection);
+}
+
+void TextPageBrowser::followLink(const QUrl& link)
+{
+    const QUrl target = url().resolved(link);
+    if (target.isLocalFile())
+        navigate(target);
+    else
+        QDesktopServices::openUrl(target);  // a link the player clicked: the system's browser shows it
+}
+
+void TextPageBrowser::openInSystemBrowser() { QDesktopServices::openUrl(url()); }
+
+void TextPageBrowser::reportEndOfLoad()
+{
+    emit loadProgress(100);
+    emit downloadComplete();
+}
+
+WebBrowser* makeTextPageBrowser(QWidget* parent) { return new TextPageBrowser(parent); }
+
+}  // namespace motrane
