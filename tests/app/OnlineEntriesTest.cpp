@@ -278,6 +278,7 @@ void OnlineEntriesTest::versionPageDecidesTheMenu()
     p.start();
     QVERIFY(p.versionChecked());
     QCOMPARE(p.server.requests(), QStringList{kVersionPage});
+    QVERIFY2(!p.page, "the version page is read over the network, never in a browser");
     QMenu* menu = p.newVersionMenu();
     if (item.isEmpty()) {
         QCOMPARE(menu, nullptr);
