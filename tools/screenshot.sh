@@ -70,8 +70,13 @@ cp -r "$bin/Skins" "$bin/Aide" "$folder/"
 mkdir "$folder/Definitions"
 printf '[Fenetre]\r\nApparence=%s\r\nSkin=%s\r\nLangue=%s\r\nDicoref=%s\r\nDicodef=0\r\n' \
   "${APPARENCE:-Standard}" "${SKIN:-Cooller}" "$langue" "$dicoref" > "$folder/Motrane_Conf.ini"
-# The embedded browser cannot start its sandbox as root.
-[ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
+# The embedded browser cannot start its sandbox as root; the simple browser needs no sandbox.
+if [ "${BROWSER:-}" = simple ]; then
+  unset QTWEBENGINE_DISABLE_SANDBOX
+  export QTWEBENGINEPROCESS_PATH=/nonexistent
+elif [ "$(id -u)" -eq 0 ]; then
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+fi
 DISPLAY=$display "$bin/motrane-shot" "$folder" "${WINDOW:-main}" > "$folder/window-id" 2>"$folder/log" &
 app=$!
 for _ in $(seq $((wait_s * 10))); do

@@ -14,7 +14,7 @@
 #include "app/Motrane_main.h"
 #include "online/Motrane_mail.h"
 #include "online/Motrane_tele.h"
-#include "online/WebEngineBrowser.h"
+#include "online/BrowserChoice.h"
 
 int main(int argc, char** argv)
 {
@@ -29,8 +29,8 @@ int main(int argc, char** argv)
     const QString what = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("main");
 
     motrane::DialogMessageBoxes messages;
-    // Pages are shown by the real browser; no version check goes out.
-    TfMain fMain({folder, &messages, &motrane::makeWebEngineBrowser, nullptr});
+    // Pages are shown by the browser the program would choose; no version check goes out.
+    TfMain fMain({folder, &messages, motrane::browserFactoryFor(motrane::currentBrowserConditions()), nullptr});
     if (!fMain.FormCreate())
         return 1;
 
