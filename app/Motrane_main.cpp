@@ -39,6 +39,7 @@
 #include "app/finder/ResultTabs.h"
 #include "app/finder/WordCheckGroup.h"
 #include "finder/WordFinder.h"
+#include "lexicon/AtomicFile.h"
 #include "lexicon/DictionaryLoader.h"
 #include "online/Motrane_mail.h"
 #include "online/Motrane_tele.h"
@@ -257,12 +258,12 @@ bool TfMain::installationComplete() const
 
 bool TfMain::programFolderWritable() const
 {
-    QFile probe(programPath(QLatin1String(kWriteTestFile)));
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    probe.close();
-    probe.remove();
-    return true;
+    // A temporary file is made beside the probe's name and dropped again; the name itself is
+    // never opened, so a FIFO or a device lying there cannot hold the start-up, it only fails it.
+    motrane::AtomicFile probe(QFile::encodeName(programPath(QLatin1String(kWriteTestFile))).toStdString());
+    const bool writable = probe.open();
+    probe.abort();
+    return writable;
 }
 
 void TfMain::readConfiguration()

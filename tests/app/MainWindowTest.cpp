@@ -12,8 +12,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "ProgramFolder.h"
 #include "RecordingMessageBoxes.h"
@@ -279,6 +284,41 @@ private slots:
         QCOMPARE(messages.boxes.size(), size_t(1));
         QCOMPARE(messages.boxes[0].title, QStringLiteral("Unsufficient rights"));
         QVERIFY(messages.boxes[0].text.startsWith(QStringLiteral("You don't have enough rigths to write files in Motrane directory.\n\n")));
+    }
+
+    void aFifoUnderTheProbeNameNeverHoldsTheStart()
+    {
+        // The write test opened its probe file for writing: a FIFO under that name held the start-up
+        // for ever. Now the probe's name is never opened; what lies there is refused and left as it is.
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        const QByteArray fifo = QFile::encodeName(folder->file(QStringLiteral("Motrane_test.ini")));
+        QCOMPARE(::mkfifo(fifo.constData(), 0644), 0);
+        // Should the start open the FIFO after all, a reader comes after a while so the test ends and fails.
+        std::atomic<bool> started{false};
+        std::atomic<bool> hadToRelease{false};
+        std::thread watchdog([&] {
+            for (int i = 0; i < 200 && !started; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!started) {
+                hadToRelease = true;
+                const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+                if (reader >= 0)
+                    ::close(reader);
+            }
+        });
+        TfMain w({folder->path(), &messages});
+        const bool created = w.FormCreate();
+        started = true;
+        watchdog.join();
+        QVERIFY(!hadToRelease);
+        QVERIFY(!created);
+        QCOMPARE(messages.boxes.size(), size_t(1));
+        QCOMPARE(messages.boxes[0].title, QStringLiteral("Droits insuffisants"));
+        struct stat st {};
+        QCOMPARE(::stat(fifo.constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Hidden | QDir::Files | QDir::System).filter("Motrane_test"),
+                 QStringList{QStringLiteral("Motrane_test.ini")});
     }
 
     void garbageConfigurationValuesAreUsedAsReadWithoutHarm()
