@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include "texts/NamedControl.h"
 
 namespace motrane {
 
@@ -50,6 +53,24 @@ void UpDown::setPosition(int position)
         return;
     position_ = kept;
     emit positionChanged(position_);
+}
+
+QLineEdit* makeNumberEdit(QWidget* parent, const char* name, const QRect& geometry, int value)
+{
+    auto* edit = makeControl<QLineEdit>(parent, name, geometry);
+    edit->setMaxLength(2);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setText(QString::number(value));
+    return edit;
+}
+
+UpDown* makeUpDownBeside(QLineEdit* edit, const char* name, int minimum, int maximum, int position)
+{
+    const QRect beside(edit->geometry().right() + 1, edit->y(), 15, edit->height());
+    auto* upDown = makeControl<UpDown>(edit->parentWidget(), name, beside);
+    upDown->setRange(minimum, maximum);
+    upDown->setPosition(position);
+    return upDown;
 }
 
 }  // namespace motrane

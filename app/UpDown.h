@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
+class QLineEdit;
 class QToolButton;
 
 namespace motrane {
@@ -32,5 +34,12 @@ private:
     int maximum_ = 100;
     int position_ = 0;
 };
+
+// A new edit of `parent` for a number of at most two digits, centred, showing `value`.
+QLineEdit* makeNumberEdit(QWidget* parent, const char* name, const QRect& geometry, int value);
+
+// The up-down of `edit`: a new sibling of the edit, 15 wide just right of it and as tall, stepping
+// from `minimum` to `maximum`, at `position`.
+UpDown* makeUpDownBeside(QLineEdit* edit, const char* name, int minimum, int maximum, int position);
 
 }  // namespace motrane

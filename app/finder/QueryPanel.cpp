@@ -44,22 +44,12 @@ public:
     }
 };
 
-QLineEdit* numberEdit(QWidget* parent, const char* name, const QRect& geometry, const char* text)
+// A position or length edit: digits only, at most 15.
+QLineEdit* numberEdit(QWidget* parent, const char* name, const QRect& geometry, int value)
 {
-    auto* edit = makeControl<QLineEdit>(parent, name, geometry);
-    edit->setMaxLength(2);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setText(QLatin1String(text));
+    QLineEdit* edit = makeNumberEdit(parent, name, geometry, value);
     edit->setValidator(new NumberValidator(edit));
     return edit;
-}
-
-UpDown* upDown(QWidget* parent, const char* name, const QRect& geometry, int low, int high, int position)
-{
-    auto* arrows = makeControl<UpDown>(parent, name, geometry);
-    arrows->setRange(low, high);
-    arrows->setPosition(position);
-    return arrows;
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QRect& geometry)
@@ -124,7 +114,7 @@ void QueryPanel::buildRack(QWidget* parent, LetterEditKeys& keys)
     Edit3->setMaxLength(1);
     Edit3->setAlignment(Qt::AlignCenter);
     Edit3->setText(QStringLiteral("0"));
-    UpDown_jok = upDown(GroupBox3, "UpDown_jok", {336, 22, 15, kEditHeight}, 0, 2, 0);
+    UpDown_jok = makeUpDownBeside(Edit3, "UpDown_jok", 0, 2, 0);
     Button3 = button(GroupBox3, "Button3", {kColumnWidth - 8 - 62, 22, 62, kButtonHeight});
     keys.watch(Edit2);
 }
@@ -155,8 +145,8 @@ void QueryPanel::buildLetterGroups(QWidget* parent, LetterEditKeys& keys)
         g.letter->setAlignment(Qt::AlignCenter);
         keys.watch(g.letter);
         g.posLabel = makeControl<QLabel>(g.box, g.posLabelName, {kLetterGroupWidth - 8 - 15 - 30 - 54, 24, 52, 22});
-        g.pos = numberEdit(g.box, g.posName, {kLetterGroupWidth - 8 - 15 - 30, 22, 30, kEditHeight}, "1");
-        g.arrows = upDown(g.box, g.arrowsName, {kLetterGroupWidth - 8 - 15, 22, 15, kEditHeight}, 1, 15, 1);
+        g.pos = numberEdit(g.box, g.posName, {kLetterGroupWidth - 8 - 15 - 30, 22, 30, kEditHeight}, 1);
+        g.arrows = makeUpDownBeside(g.pos, g.arrowsName, 1, 15, 1);
         showPosition(g.posLabel, g.pos, g.arrows, false);
         g.anywhere = makeControl<QRadioButton>(g.box, g.anywhereName, {8, 52, 124, 17});
         g.anywhere->setChecked(true);
@@ -174,8 +164,8 @@ void QueryPanel::buildSequence(QWidget* parent, LetterEditKeys& keys)
     Edit8->setGeometry(74, 22, 152, kEditHeight);
     keys.watch(Edit8);
     Lbl_posseq = makeControl<QLabel>(GroupBox4, "Lbl_posseq", {8, 56, 50, 22});
-    Edit10 = numberEdit(GroupBox4, "Edit10", {60, 54, 30, kEditHeight}, "1");
-    UpDown_seq = upDown(GroupBox4, "UpDown_seq", {90, 54, 15, kEditHeight}, 1, 15, 1);
+    Edit10 = numberEdit(GroupBox4, "Edit10", {60, 54, 30, kEditHeight}, 1);
+    UpDown_seq = makeUpDownBeside(Edit10, "UpDown_seq", 1, 15, 1);
     showPosition(Lbl_posseq, Edit10, UpDown_seq, false);
     Button8 = button(GroupBox4, "Button8", {226 - 62, 54, 62, kButtonHeight});
     // The choices stand in a column right of the edit, 17 apart.
@@ -193,8 +183,8 @@ void QueryPanel::buildLength(QWidget* parent)
     RadioButton3->setChecked(true);
     rbMotsPlusLongs = makeControl<QRadioButton>(GroupBox5, "rbMotsPlusLongs", {128, 24, 150, 20});
     RbMotsDe = makeControl<QRadioButton>(GroupBox5, "RbMotsDe", {286, 24, 18, 20});
-    edMotsDe = numberEdit(GroupBox5, "edMotsDe", {306, 21, 30, kEditHeight}, "2");
-    UpDown_long = upDown(GroupBox5, "UpDown_long", {336, 21, 15, kEditHeight}, 2, 15, 2);
+    edMotsDe = numberEdit(GroupBox5, "edMotsDe", {306, 21, 30, kEditHeight}, 2);
+    UpDown_long = makeUpDownBeside(edMotsDe, "UpDown_long", 2, 15, 2);
     Lbl_long = makeControl<QLabel>(GroupBox5, "Lbl_long", {355, 24, 60, 20});
     edMotsDe->setEnabled(false);
     UpDown_long->setEnabled(false);

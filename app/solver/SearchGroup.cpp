@@ -26,23 +26,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry)
     return label;
 }
 
-QLineEdit* makeLengthEdit(QWidget* parent, const char* name, const QRect& geometry, int value)
-{
-    auto* edit = makeControl<QLineEdit>(parent, name, geometry);
-    edit->setMaxLength(2);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setText(QString::number(value));
-    return edit;
-}
-
-UpDown* makeUpDown(QWidget* parent, const char* name, const QRect& geometry, int position)
-{
-    auto* upDown = makeControl<UpDown>(parent, name, geometry);
-    upDown->setRange(2, 15);
-    upDown->setPosition(position);
-    return upDown;
-}
-
 // The corrected length for a length edit's text: empty gives 2, numbers are kept within 2..15,
 // and a text that is no number keeps the length shown before (`previous`).
 int correctedLength(const QString& text, int previous)
@@ -69,15 +52,15 @@ SearchGroup::SearchGroup(QWidget* parent)
     rbTousLesMots->setChecked(true);
 
     // Each edit and its up-down are centred on their radio button's row.
-    edMotsDe = makeLengthEdit(this, "edMotsDe", {84, 65, 24, kEditHeight}, 7);
-    udMotsDe = makeUpDown(this, "udMotsDe", {108, 65, 15, kEditHeight}, 7);
+    edMotsDe = makeNumberEdit(this, "edMotsDe", {84, 65, 24, kEditHeight}, 7);
+    udMotsDe = makeUpDownBeside(edMotsDe, "udMotsDe", 2, 15, 7);
     Lbl_long = makeLabel(this, "Lbl_long", {128, 65, 60, kEditHeight});
-    edMotsDeA1 = makeLengthEdit(this, "edMotsDeA1", {84, 88, 24, kEditHeight}, 2);
-    udMotsDeA1 = makeUpDown(this, "udMotsDeA1", {108, 88, 15, kEditHeight}, 2);
+    edMotsDeA1 = makeNumberEdit(this, "edMotsDeA1", {84, 88, 24, kEditHeight}, 2);
+    udMotsDeA1 = makeUpDownBeside(edMotsDeA1, "udMotsDeA1", 2, 15, 2);
     Lbl_longA1 = makeLabel(this, "Lbl_longA1", {127, 88, 18, kEditHeight});
     Lbl_longA1->setAlignment(Qt::AlignCenter);
-    edMotsDeA2 = makeLengthEdit(this, "edMotsDeA2", {146, 88, 24, kEditHeight}, 7);
-    udMotsDeA2 = makeUpDown(this, "udMotsDeA2", {170, 88, 15, kEditHeight}, 7);
+    edMotsDeA2 = makeNumberEdit(this, "edMotsDeA2", {146, 88, 24, kEditHeight}, 7);
+    udMotsDeA2 = makeUpDownBeside(edMotsDeA2, "udMotsDeA2", 2, 15, 7);
     Lbl_longA2 = makeLabel(this, "Lbl_longA2", {190, 88, 50, kEditHeight});
     // The button's bottom lines up with the range edits.
     Btn_chercher = makeControl<QPushButton>(this, "Btn_chercher",
