@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QHeaderView>
 
+#include "app/finder/ResultTabs.h"
 #include "texts/WindowMeasures.h"
 
 namespace motrane {
@@ -88,6 +89,8 @@ Control* MainWindowLayout::control(const char* name) const
 }
 
 QGroupBox* MainWindowLayout::group(const char* name) const { return control<QGroupBox>(name); }
+
+ResultTabs* MainWindowLayout::resultTabs() const { return control<ResultTabs>("GroupBox7"); }
 
 // The window's client coordinates are those of the client area under the menu strip, shifted by
 // the strip's height: they hold even before the window's layout has moved the client area.
@@ -173,8 +176,7 @@ void MainWindowLayout::placeStandard()
     QWidget* search = control("btnLancerRech");
     placeOnWindow(search, 6 + (column - search->width()) / 2, 354);
     auto* pages = control<QTabWidget>("PageControl2");
-    setWidth(pages, results->width() - 24);
-    setHeight(pages, results->height() - 40);
+    resultTabs()->setCompactLayout(false);
     setTabWidth(pages, pages->width() - 3);
     settle(window_);
     arrangeStatusPanels(true);
@@ -208,8 +210,7 @@ void MainWindowLayout::placeCompact()
     QWidget* results = control("GroupBox7");
     setWidth(results, control("GroupBox6")->width());
     auto* resultPages = control<QTabWidget>("PageControl2");
-    setWidth(resultPages, results->width() - 24);
-    setHeight(resultPages, results->height() - 32);
+    resultTabs()->setCompactLayout(true);
     setTabWidth(resultPages, resultPages->width() - 3);
 }
 
@@ -420,7 +421,7 @@ void MainWindowLayout::arrangeForSkin(Arrangement arrangement, int oldHeight)
     switch (arrangement) {
     case Arrangement::Standard: {
         setHeight(results, sumOfQueryHeights() + 30);
-        setHeight(resultPages, results->height() - 36);
+        setHeight(resultPages, ResultTabs::pagesHeight(results->height(), false));
         const int width = rack->width() + 6 + results->width() + 2 * leftOffset(rack);
         const int height = topOffset(rack) + results->height() + 6 + bottomBand(status);
         setOuterSize(window_, width, height, true);
@@ -433,7 +434,7 @@ void MainWindowLayout::arrangeForSkin(Arrangement arrangement, int oldHeight)
         setOuterSize(window_, width, outerHeight(window_), true);
         settle(window_);
         setHeight(results, outerHeight(window_) - sumOfQueryHeights() - 42 - bottomBand(status) - topOffset(rack));
-        setHeight(resultPages, results->height() - 36);
+        setHeight(resultPages, ResultTabs::pagesHeight(results->height(), false));
         window_->move(screenOf(window_).width() - width, 0);
         break;
     }
@@ -563,7 +564,7 @@ void MainWindowLayout::resizeResultsPage()
     const int p = topOffset(pages) + bottomBand(status);
     setHeight(pages, height - summary->height() - p - search->height() - 22);
     setHeight(results, pages->height() - (screenTop(results) - screenTop(pages)) - 10);
-    setHeight(resultPages, results->height() - (screenTop(resultPages) - screenTop(results)) - 10);
+    setHeight(resultPages, ResultTabs::pagesHeight(results->height(), true));
 }
 
 }  // namespace motrane

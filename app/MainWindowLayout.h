@@ -12,6 +12,8 @@ class QWidget;
 
 namespace motrane {
 
+class ResultTabs;
+
 // The main window's three arrangements (standard, compact, vertical) and the arrangement that a
 // skin asks for. Every rule is computed from the heights and group caption bottoms that the skin
 // in force gives the controls, which it finds by their names.
@@ -61,6 +63,7 @@ private:
     template <class Control = QWidget>
     Control* control(const char* name) const;
     QGroupBox* group(const char* name) const;
+    ResultTabs* resultTabs() const;
 
     void setNaturalHeights();
     void arrangeColumns();

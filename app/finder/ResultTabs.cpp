@@ -43,8 +43,24 @@ ResultTabs::ResultTabs(QWidget* parent) : QGroupBox(parent)
 void ResultTabs::resizeEvent(QResizeEvent* event)
 {
     QGroupBox::resizeEvent(event);
-    // The page sits under the caption with a margin all round.
-    PageControl2->setGeometry(12, 24, width() - 24, height() - 36);
+    placePages();
+}
+
+int ResultTabs::pagesHeight(int groupHeight, bool compactLayout)
+{
+    return groupHeight - (compactLayout ? 32 : 36);
+}
+
+void ResultTabs::setCompactLayout(bool compact)
+{
+    compactLayout_ = compact;
+    placePages();
+}
+
+void ResultTabs::placePages()
+{
+    // The pages sit under the caption, 12 in from each side.
+    PageControl2->setGeometry(12, 24, width() - 24, pagesHeight(height(), compactLayout_));
 }
 
 void ResultTabs::setLanguage(Language language)

@@ -44,6 +44,12 @@ public:
     // Makes the first tab the active one, when there is one.
     void showFirstTab();
 
+    // The height of the "Mots trouvés" pages in a group `groupHeight` high: the caption above and a
+    // margin below take 36 in the standard and vertical layouts, 32 on the compact layout's page.
+    static int pagesHeight(int groupHeight, bool compactLayout);
+    // Whether the group stands on the compact layout's page; the pages take their height at once.
+    void setCompactLayout(bool compact);
+
     int tabCount() const;
     ResultListView* list(int tab) const;
     ResultListModel* listModel(int tab) const;
@@ -69,6 +75,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placePages();
     void openTab(int length);
     ResultListView* listOfLength(int length);
     void create_list(ResultListView* list, ResultListModel* model);
@@ -77,6 +84,7 @@ private:
 
     ResultSortState sort_;
     Language language_ = Language::None;
+    bool compactLayout_ = false;
     std::vector<std::size_t> shownRows_;  // per tab, the engine's rows already shown
     // The page of each length, made once and emptied for each search: making a list costs
     // more than finding tens of thousands of words.

@@ -549,6 +549,57 @@ private slots:
         QVERIFY(arrangementFaults(w.get(), true).isEmpty());
     }
 
+    void resultPagesTakeTheHeightOfTheirLayout_data()
+    {
+        QTest::addColumn<QString>("apparence");
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<int>("room");  // what the caption and the margin below take from the group
+        for (const char* skin : {"Cooller", "Nuit"}) {
+            QTest::addRow("standard, %s", skin) << "Standard" << skin << 36;
+            QTest::addRow("vertical, %s", skin) << "Verticale" << skin << 36;
+            QTest::addRow("compact, %s", skin) << "Compacte" << skin << 32;
+        }
+    }
+
+    void resultPagesTakeTheHeightOfTheirLayout()
+    {
+        // The results group resized its pages 36 short whatever the layout, and the compact page's
+        // resize measured another margin: the pages are 36 shorter than the group in the standard
+        // and vertical layouts, 32 on the compact page, through every way into the layout.
+        QFETCH(QString, apparence);
+        QFETCH(QString, skin);
+        QFETCH(int, room);
+        auto w = start(apparence.toLatin1().constData(), skin.toLatin1().constData(), "francais");
+        QVERIFY(w);
+        auto* compactPages = c<QTabWidget>(w.get(), "PageControl3");
+        QWidget* results = c(w.get(), "GroupBox7");
+        QWidget* pages = c(w.get(), "PageControl2");
+        const bool compact = apparence == "Compacte";
+        auto check = [&](const char* when) {
+            if (compact) {
+                compactPages->setCurrentIndex(5);
+                QCoreApplication::processEvents();
+            }
+            QVERIFY2(pages->height() == results->height() - room,
+                     qPrintable(QStringLiteral("%1: group %2, pages %3").arg(when).arg(results->height()).arg(pages->height())));
+            QCOMPARE(pages->y(), 24);
+        };
+        check("at start");
+        if (compact) {
+            w->resize(w->width(), 640 - (w->frameGeometry().height() - w->height()));
+            QCoreApplication::processEvents();
+            check("after a resize");
+        }
+        // Another layout and back again.
+        QAction* other = compact ? w->Standard1 : w->Onglets1;
+        QAction* back = compact ? w->Onglets1 : apparence == "Standard" ? w->Standard1 : w->Verticale1;
+        other->trigger();
+        QCoreApplication::processEvents();
+        back->trigger();
+        QCoreApplication::processEvents();
+        check("back from another layout");
+    }
+
     void compactPageStaysWhileASearchRuns()
     {
         // A search lets messages through: a click on another tab meanwhile changes nothing.
