@@ -9,7 +9,9 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -460,6 +462,45 @@ private slots:
                                                            .arg(spot.at.x())
                                                            .arg(spot.at.y())
                                                            .arg(seen.name(), spot.expected.name())));
+        }
+        qApp->setStyleSheet(QString());
+    }
+
+    void progressBarsTakeTheSkin_data() { skinRestylesEveryWindow_data(); }
+
+    void progressBarsTakeTheSkin()
+    {
+        // Every progress bar of the program (the solver's search, the web page's load, the
+        // download gauge) is drawn by the skin: its empty part in the skin's Base colour, its
+        // done part in the colour of the skin's chunk rule, never the platform's own look.
+        QFETCH(QString, name);
+        const motrane::SkinParse parse = motrane::SkinStyle(bundledSkins()).load(name);
+        QVERIFY(parse.ok());
+        const QRegularExpression chunkRule(QStringLiteral("QProgressBar::chunk\\s*\\{[^}]*background:\\s*(#[0-9a-fA-F]{6})"));
+        const QRegularExpressionMatch chunk = chunkRule.match(parse.skin.styleSheet);
+        QVERIFY2(chunk.hasMatch(), "the skin has no colour for the done part of a progress bar");
+        const QColor done(chunk.captured(1));
+        const QColor empty = parse.skin.colours.value(QStringLiteral("Base"));
+        QVERIFY(done != empty);
+        motrane::SkinStyle::install(parse.skin);
+
+        TFormSoluce solver;
+        TFormOrder web;
+        QNetworkAccessManager network;
+        TFormTele download(&network, {});
+        QList<QProgressBar*> bars;
+        for (QWidget* w : std::initializer_list<QWidget*>{&solver, &web, &download})
+            bars << w->findChildren<QProgressBar*>();
+        QCOMPARE(bars.size(), 3);
+        for (QProgressBar* bar : bars) {
+            bar->setRange(0, 100);
+            bar->setValue(50);
+            const QImage picture = bar->grab().toImage();
+            const int middle = picture.height() / 2;
+            const QColor left = picture.pixelColor(picture.width() / 5, middle);
+            const QColor right = picture.pixelColor(picture.width() * 4 / 5, middle);
+            QVERIFY2(left == done, qPrintable(bar->objectName() + ": done part " + left.name()));
+            QVERIFY2(right == empty, qPrintable(bar->objectName() + ": empty part " + right.name()));
         }
         qApp->setStyleSheet(QString());
     }
