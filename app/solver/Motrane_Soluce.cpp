@@ -148,16 +148,16 @@ void TFormSoluce::buildStatusArea()
 
     StatusBarPioche = makeControl<QStatusBar>(this, "StatusBarPioche", {0, 624, kNormalWidth, 21});
     StatusBarPioche->setSizeGripEnabled(false);
-    StatusPanelPioche = motrane::named(new QLabel(StatusBarPioche), "StatusPanelPioche");
+    StatusPanelPioche = motrane::named(new motrane::ElidedLabel(StatusBarPioche), "StatusPanelPioche");
     StatusBarPioche->addWidget(StatusPanelPioche, 1);
 
     StatusBar = makeControl<QStatusBar>(this, "StatusBar", {0, 645, kNormalWidth, 21});
     // The grip widens the window to the draw bag and automatic play.
     StatusBar->setSizeGripEnabled(true);
-    StatusPanel1 = motrane::named(new QLabel(StatusBar), "StatusPanel1");
+    StatusPanel1 = motrane::named(new motrane::ElidedLabel(StatusBar), "StatusPanel1");
     StatusPanel1->setMinimumWidth(260);
     StatusBar->addWidget(StatusPanel1);
-    StatusPanel2 = motrane::named(new QLabel(StatusBar), "StatusPanel2");
+    StatusPanel2 = motrane::named(new motrane::ElidedLabel(StatusBar), "StatusPanel2");
     StatusBar->addWidget(StatusPanel2, 1);
 }
 
@@ -278,7 +278,6 @@ void TFormSoluce::affiche_restantes()
 {
     const QString text = QString::fromStdString(restantes_.affiche_restantes(language_));
     StatusPanelPioche->setText(text);
-    StatusPanelPioche->setToolTip(text);
     ListBoxPioche->clear();
     for (char letter : restantes_.letters())
         ListBoxPioche->addItem(QString(QChar(letter)));

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/ElidedLabel.h"
 #include "app/MessageBoxes.h"
 #include "lexicon/LetterValues.h"
 #include "lexicon/WordLists.h"
@@ -95,7 +96,7 @@ public:
     QPushButton *Btn_mot_choisi, *btn_open, *btn_save, *Btn_vider;
     QProgressBar* ProgressBar;
     QStatusBar *StatusBarPioche, *StatusBar;
-    QLabel *StatusPanelPioche, *StatusPanel1, *StatusPanel2;
+    motrane::ElidedLabel *StatusPanelPioche, *StatusPanel1, *StatusPanel2;
     // Shown only when the window is widened.
     QPlainTextEdit *Memo1, *pioche_memo;
     QListWidget* ListBoxPioche;

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QFontMetricsF>
 #include <QTest>
 #include <QTreeView>
 
@@ -234,6 +235,8 @@ class SolverWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void longStatusTextsEndInAnEllipsisWithTheWholeTextInTheTip_data();
+    void longStatusTextsEndInAnEllipsisWithTheWholeTextInTheTip();
     void boardPressesFollowThePixelGeometry_data();
     void boardPressesFollowThePixelGeometry();
     void typingLaysTilesUpToTheEdge_data();
@@ -639,6 +642,55 @@ void SolverWindowTest::remainingLettersFollowTheBoard()
     QCOMPARE(s.window.ListBoxPioche->count(), 101);
     QTest::mouseClick(s.window.Btn_vider, Qt::LeftButton);
     QCOMPARE(s.window.StatusPanelPioche->text(), full);
+}
+
+void SolverWindowTest::longStatusTextsEndInAnEllipsisWithTheWholeTextInTheTip_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("french") << Language::French
+                            << "Mots trouvés: 123456 - Meilleur score: 1234 - Mot: ANTICONSTITUTIONNELLEMENT ET AU-DELA";
+    QTest::newRow("english") << Language::English
+                             << "Words found: 123456 - Best score: 1234 - Word: INCOMPREHENSIBILITIES AND BEYOND";
+}
+
+void SolverWindowTest::longStatusTextsEndInAnEllipsisWithTheWholeTextInTheTip()
+{
+    // The remaining letters of a full bag ran past the window's right edge, and long texts were
+    // cut in the middle of a letter: a status text too long for its panel now ends in "…", stays
+    // inside the bar, and the panel's tip gives the whole text.
+    QFETCH(Language, language);
+    QFETCH(QString, summary);
+    Solver s(language);
+    QVERIFY(s.exposed);
+    s.window.StatusPanel1->setText(summary);
+    s.window.StatusPanel2->setText(summary + summary);
+    QCoreApplication::processEvents();
+    QVERIFY(s.window.StatusPanelPioche->text().contains(QStringLiteral("): ??AAAAAAAA")));  // a full bag
+    for (motrane::ElidedLabel* panel : {s.window.StatusPanelPioche, s.window.StatusPanel1, s.window.StatusPanel2}) {
+        const QString name = panel->objectName();
+        const QWidget* bar = panel->parentWidget();
+        QVERIFY2(panel->geometry().right() < bar->width(), qPrintable(name));
+        const QString shown = panel->shownText();
+        const QString whole = panel->text();
+        const int room = panel->contentsRect().width();
+        QVERIFY2(panel->fontMetrics().horizontalAdvance(shown) <= room, qPrintable(name));
+        if (QFontMetricsF(panel->font()).horizontalAdvance(whole) <= room) {
+            QCOMPARE(shown, whole);
+        } else {
+            QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(name + ": " + shown));
+            QVERIFY2(whole.startsWith(shown.chopped(1)), qPrintable(name + ": " + shown));
+            QVERIFY2(shown.size() > 10, qPrintable(name + ": " + shown));
+        }
+        QCOMPARE(panel->toolTip(), whole);
+    }
+    // The full bag and the doubled summary are longer than the window is wide.
+    QVERIFY(s.window.StatusPanelPioche->shownText().endsWith(QChar(0x2026)));
+    QVERIFY(s.window.StatusPanel2->shownText().endsWith(QChar(0x2026)));
+    QCOMPARE(s.window.StatusPanel1->text(), summary);
+    // A text that fits is shown whole.
+    s.window.StatusPanel2->setText(QStringLiteral("12"));
+    QCOMPARE(s.window.StatusPanel2->shownText(), QStringLiteral("12"));
 }
 
 void SolverWindowTest::emptyRackSearchAsksForLetters()
