@@ -1,10 +1,17 @@
 #include "online/TextPageBrowser.h"
 
+#include <algorithm>
+
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
 #include <QVBoxLayout>
 
 #include "texts/InterfaceTexts.h"
@@ -90,6 +97,7 @@ void TextPageBrowser::show(const QUrl& url)
     if (url.isLocalFile()) {
         PageText->setSource(url);
         pages_->setCurrentWidget(PageText);
+        fitPictures();
     } else {
         LblPageAddress->setText(url.toDisplayString());
         pages_->setCurrentWidget(PageNotice);
@@ -97,6 +105,45 @@ void TextPageBrowser::show(const QUrl& url)
     emit historyChanged(at_ > 0, at_ + 1 < history_.size());
     // Reported once the caller has returned, as a real load would.
     QMetaObject::invokeMethod(this, &TextPageBrowser::reportEndOfLoad, Qt::QueuedConnection);
+}
+
+void TextPageBrowser::fitPictures()
+{
+    // Pictures wider than the page are drawn at the page's width, so that the text wraps in view
+    // instead of running under the scroll bar.
+    QTextDocument* page = PageText->document();
+    const qreal room = PageText->viewport()->width() - 2 * page->documentMargin() - 4;
+    if (room <= 0)
+        return;
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat picture = fragment.charFormat().toImageFormat();
+            if (!picture.isValid())
+                continue;
+            const QVariant resource = page->resource(QTextDocument::ImageResource, QUrl(picture.name()));
+            const QImage image = resource.value<QImage>();
+            const QSize natural = image.isNull() ? resource.value<QPixmap>().size() : image.size();
+            if (natural.isEmpty())
+                continue;
+            const qreal width = std::min<qreal>(natural.width(), room);
+            if (qFuzzyCompare(picture.width(), width))
+                continue;
+            picture.setWidth(width);
+            picture.setHeight(natural.height() * width / natural.width());
+            QTextCursor cursor(page);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(picture);
+        }
+    }
+}
+
+void TextPageBrowser::resizeEvent(QResizeEvent* event)
+{
+    WebBrowser::resizeEvent(event);
+    if (!showsNotice())
+        fitPictures();
 }
 
 void TextPageBrowser::followLink(const QUrl& link)

@@ -36,8 +36,12 @@ public:
     QLabel* LblPageAddress;
     QPushButton* BtnOuvrirNavigateur;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void show(const QUrl& url);
+    void fitPictures();
     void followLink(const QUrl& link);
     void openInSystemBrowser();
     void reportEndOfLoad();

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -168,6 +169,11 @@ void TextPageBrowserTest::helpPageIsDrawnFromTheHelpFile()
     QVERIFY(!text.contains(QLatin1String("<body")));
     const QVariant logo = page->PageText->loadResource(QTextDocument::ImageResource, QUrl("motrane-64.png"));
     QVERIFY(logo.isValid());
+    // The screenshots, wider than the page, are drawn at its width: the text wraps in view.
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    QCoreApplication::processEvents();
+    QVERIFY(page->PageText->document()->size().width() > 700);  // laid out at the window's width
+    QCOMPARE(page->PageText->horizontalScrollBar()->maximum(), 0);
 }
 
 void TextPageBrowserTest::definitionShowsANoticeAndOpensTheEncodedAddress_data()
