@@ -1,6 +1,7 @@
 #include "online/TextPageBrowser.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -26,6 +27,7 @@ TextPageBrowser::TextPageBrowser(QWidget* parent) : WebBrowser(parent), pages_(n
     PageText->setOpenLinks(false);  // links go through our own history
     PageText->setFrameShape(QFrame::NoFrame);
     pages_->addWidget(PageText);
+    PageText->viewport()->installEventFilter(this);
 
     PageNotice = makeControl<QWidget>(pages_, "PageNotice");
     LblPageNotice = makeControl<QLabel>(PageNotice, "LblPageNotice");
@@ -112,10 +114,20 @@ void TextPageBrowser::fitPictures()
     // Pictures wider than the page are drawn at the page's width, so that the text wraps in view
     // instead of running under the scroll bar.
     QTextDocument* page = PageText->document();
-    const qreal room = PageText->viewport()->width() - 2 * page->documentMargin() - 4;
-    if (room <= 0)
+    const qreal pageRoom = PageText->viewport()->width() - 2 * page->documentMargin();
+    if (pageRoom <= 0)
         return;
+    struct Change {
+        int position;
+        int length;
+        QTextImageFormat picture;
+    };
+    std::vector<Change> changes;
     for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat paragraph = block.blockFormat();
+        // A little more than the paragraph's margins: a picture's line also holds its spacing.
+        const qreal room = pageRoom - paragraph.leftMargin() - paragraph.rightMargin()
+                           - paragraph.indent() * page->indentWidth() - paragraph.textIndent() - 16;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             QTextImageFormat picture = fragment.charFormat().toImageFormat();
@@ -126,24 +138,27 @@ void TextPageBrowser::fitPictures()
             const QSize natural = image.isNull() ? resource.value<QPixmap>().size() : image.size();
             if (natural.isEmpty())
                 continue;
-            const qreal width = std::min<qreal>(natural.width(), room);
+            const qreal width = std::max<qreal>(1, std::min<qreal>(natural.width(), room));
             if (qFuzzyCompare(picture.width(), width))
                 continue;
             picture.setWidth(width);
             picture.setHeight(natural.height() * width / natural.width());
-            QTextCursor cursor(page);
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(picture);
+            changes.push_back({fragment.position(), fragment.length(), picture});
         }
+    }
+    for (const Change& change : changes) {
+        QTextCursor cursor(page);
+        cursor.setPosition(change.position);
+        cursor.setPosition(change.position + change.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(change.picture);
     }
 }
 
-void TextPageBrowser::resizeEvent(QResizeEvent* event)
+bool TextPageBrowser::eventFilter(QObject* watched, QEvent* event)
 {
-    WebBrowser::resizeEvent(event);
-    if (!showsNotice())
+    if (watched == PageText->viewport() && event->type() == QEvent::Resize)
         fitPictures();
+    return WebBrowser::eventFilter(watched, event);
 }
 
 void TextPageBrowser::followLink(const QUrl& link)

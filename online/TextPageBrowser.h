@@ -37,7 +37,7 @@ public:
     QPushButton* BtnOuvrirNavigateur;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void show(const QUrl& url);

@@ -7,7 +7,10 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextFragment>
+#include <QTextImageFormat>
 #include <QToolButton>
 
 #include "online/BrowserChoice.h"
@@ -174,6 +177,11 @@ void TextPageBrowserTest::helpPageIsDrawnFromTheHelpFile()
     QCoreApplication::processEvents();
     QVERIFY(page->PageText->document()->size().width() > 700);  // laid out at the window's width
     QCOMPARE(page->PageText->horizontalScrollBar()->maximum(), 0);
+    qreal widest = 0;
+    for (QTextBlock block = page->PageText->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            widest = std::max(widest, it.fragment().charFormat().toImageFormat().width());
+    QVERIFY2(widest > 600, qPrintable(QString::number(widest)));  // yet as wide as the page allows
 }
 
 void TextPageBrowserTest::definitionShowsANoticeAndOpensTheEncodedAddress_data()
