@@ -217,8 +217,8 @@ void TfMain::placeFinderGroups()
 void TfMain::buildStatusBar()
 {
     auto* bar = named(new QStatusBar(this), "StatusBar");
-    StatusBar1 = named(new QLabel(bar), "StatusBar1");
-    StatusBar2 = named(new QLabel(bar), "StatusBar2");
+    StatusBar1 = named(new motrane::ElidedLabel(bar), "StatusBar1");
+    StatusBar2 = named(new motrane::ElidedLabel(bar), "StatusBar2");
     StatusBar2->setMinimumWidth(centralWidget()->minimumWidth() / 2 - 3);
     bar->setSizeGripEnabled(false);
     bar->addWidget(StatusBar1, 1);
@@ -331,7 +331,7 @@ bool TfMain::FormCreate()
     FormSoluce->setMessageBoxes(services_.messages);
     connect(FormSoluce, &TFormSoluce::definitionRequested, this, &TfMain::solverDefinitionRequested);
     FormOrder = new TFormOrder(services_.makeBrowser);
-    connect(FormOrder, &TFormOrder::definitionPageLoaded, StatusBar1, &QLabel::clear);
+    connect(FormOrder, &TFormOrder::definitionPageLoaded, StatusBar1, &motrane::ElidedLabel::clear);
     FormTele = new TFormTele(
         services_.network,
         DownloadDialogs{[this](QWidget* parent, const QString& title, const QString& text) {

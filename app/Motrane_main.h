@@ -6,6 +6,7 @@
 #include <memory>
 #include <stop_token>
 
+#include "app/ElidedLabel.h"
 #include "app/MainWindowLayout.h"
 #include "lexicon/LetterValues.h"
 #include "online/SiteAddresses.h"
@@ -117,8 +118,8 @@ public:
     QTabWidget* PageControl3 = nullptr;
 
     // Status bar panels.
-    QLabel* StatusBar1 = nullptr;
-    QLabel* StatusBar2 = nullptr;
+    motrane::ElidedLabel* StatusBar1 = nullptr;
+    motrane::ElidedLabel* StatusBar2 = nullptr;
 
 public slots:
     void Button_langueClick();

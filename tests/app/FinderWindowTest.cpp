@@ -36,6 +36,8 @@
 #include "app/finder/ResultTabs.h"
 #include "app/finder/WordCheckGroup.h"
 #include "finder/QueryText.h"
+#include "online/Motrane_mail.h"
+#include "texts/FinderTexts.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextApplier.h"
 
@@ -570,6 +572,46 @@ private slots:
         QTest::newRow("english") << QByteArray("anglais") << QByteArray("SOW") << "BEAT" << 1
                                  << QStringList{"5", "4", "3", "2"} << "1 5-letters word(s)" << QStringList{"ABATE:7"}
                                  << " Words found: 14 - Best: ABATE - Score: 7";
+    }
+
+    void longTotalsEndInAnEllipsisWithTheWholeTextInTheTip_data()
+    {
+        QTest::addColumn<QByteArray>("langue");
+        QTest::addColumn<QByteArray>("dicoref");
+        QTest::newRow("french") << QByteArray("francais") << QByteArray("ODS");
+        QTest::newRow("english") << QByteArray("anglais") << QByteArray("SOW");
+    }
+
+    void longTotalsEndInAnEllipsisWithTheWholeTextInTheTip()
+    {
+        // A six-digit count with a fifteen-letter best word was cut in the middle of a letter at
+        // the panel's edge: the totals now end in "…" when too long, the whole text in the tip.
+        QFETCH(QByteArray, langue);
+        QFETCH(QByteArray, dicoref);
+        auto w = start(langue, dicoref);
+        const auto language = langue == "francais" ? motrane::Language::French : motrane::Language::English;
+        const QString whole = motrane::finderText::totals(999999, QStringLiteral("ANTICONSTITUTIO"), 9999, language)
+                              + QStringLiteral(" - ") + motrane::finderText::totals(888888, QStringLiteral("ABSORBABILITIES"), 8888, language);
+        w->StatusBar2->setText(whole);
+        QCoreApplication::processEvents();
+        motrane::ElidedLabel* panel = w->StatusBar2;
+        QVERIFY(panel->geometry().right() < panel->parentWidget()->width());
+        const QString shown = panel->shownText();
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY2(whole.startsWith(shown.chopped(1)), qPrintable(shown));
+        QVERIFY(panel->fontMetrics().horizontalAdvance(shown) <= panel->contentsRect().width());
+        QCOMPARE(panel->text(), whole);
+        QCOMPARE(panel->toolTip(), whole);
+        // The totals of a real search fit and show whole.
+        const QString usual = motrane::finderText::totals(999999, QStringLiteral("ANTICONSTITUTIO"), 9999, language);
+        w->StatusBar2->setText(usual);
+        QCoreApplication::processEvents();
+        QCOMPARE(panel->shownText(), usual);
+        // Clearing after a definition page clears what is shown too.
+        w->StatusBar1->setText(whole);
+        emit w->FormOrder->definitionPageLoaded();
+        w->StatusBar1->resize(w->StatusBar1->width() + 1, w->StatusBar1->height());
+        QCOMPARE(w->StatusBar1->shownText(), QString());
     }
 
     void searchShowsOneTabPerLengthLongestFirst()
