@@ -4,8 +4,12 @@
 //
 // Normally driven by tools/make_wordlists.sh, which installs the sources.
 //
-//   node make_wordlists.mjs generate OUT_DIR NODE_MODULES BRITISH_DICT AMERICAN_DICT
+//   node make_wordlists.mjs french-spellings NODE_MODULES
+//   node make_wordlists.mjs generate OUT_DIR NODE_MODULES BRITISH_DICT AMERICAN_DICT FRENCH_ANALYSES
 //   node make_wordlists.mjs import   OUT_DIR LIST FILE
+//
+// french-spellings prints the French source's spellings that make a word of
+// the list, one a line; FRENCH_ANALYSES is what french_lexicon.py says of them.
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -71,16 +75,97 @@ function foldFrench(word) {
     .toUpperCase();
 }
 
-function loadOds(nodeModules) {
+// Each word of the French list with the source spellings it comes from
+// (several accented spellings can fold to one word: ES from "es" and "ès").
+function loadFrenchSpellings(nodeModules) {
   const req = createRequire(path.join(nodeModules, 'noop.js'));
   // The package's main file is index.json: a JSON array of words.
   const raw = req('an-array-of-french-words');
-  const words = [];
+  const spellings = new Map();
   for (const item of raw) {
-    const w = foldFrench(String(item).trim());
-    if (WORD_RE.test(w)) words.push(w);
+    const s = String(item).trim();
+    const w = foldFrench(s);
+    if (!WORD_RE.test(w)) continue;
+    if (!spellings.has(w)) spellings.set(w, new Set());
+    spellings.get(w).add(s);
   }
-  return sortUnique(words);
+  return spellings;
+}
+
+// Reads french_lexicon.py's output: a spelling, then its analyses, tab-separated.
+function readAnalyses(file) {
+  const analyses = new Map();
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    if (line === '') continue;
+    const [spelling, ...found] = line.split('\t');
+    analyses.set(spelling, found);
+  }
+  return analyses;
+}
+
+// The tags of an analysis ">lemma/:N:m:i;S/*" as a set: ":N", ":m", ":i", ";S".
+function analysisTags(analysis) {
+  const parts = analysis.split('/');
+  const tags = parts.length >= 3 ? parts[parts.length - 2] : '';
+  return new Set(tags.match(/[:;#][^:;#]*/g) || []);
+}
+
+function isInterjection(analysis) {
+  return analysisTags(analysis).has(':J');
+}
+
+// A unit symbol never takes a plural (kg, km, cl), so only an invariable ";S"
+// counts; a unit name that does (rem, rems) is a word like bar or erg.
+function isSymbol(analysis) {
+  const tags = analysisTags(analysis);
+  return tags.has(';S') && tags.has(':i');
+}
+
+const VOWEL_RE = /[AEIOUY]/;
+
+// The French stand-in without the source's abbreviations, units and symbols:
+// - a word without a vowel stays only if the lexicon has one of its spellings
+//   as an interjection (PST, BRRR); the others are symbols (KG, CM, PH) or
+//   abbreviations (CF, CC);
+// - a word goes when every spelling it comes from is known to the lexicon,
+//   and only as a unit symbol. A spelling the lexicon does not know is no
+//   evidence either way, so its word stays.
+function buildOds(spellings, analyses) {
+  const words = [];
+  const keptNoVowel = [];
+  const noVowel = [];
+  const symbols = [];
+  for (const [w, from] of spellings) {
+    const found = [...from].map((s) => {
+      if (!analyses.has(s)) die(`the French lexicon's answers miss ${JSON.stringify(s)}`);
+      return analyses.get(s);
+    });
+    let drop = false;
+    if (!VOWEL_RE.test(w)) {
+      if (found.some((list) => list.some(isInterjection))) keptNoVowel.push(w);
+      else {
+        noVowel.push(w);
+        drop = true;
+      }
+    }
+    if (found.every((list) => list.length > 0 && list.every(isSymbol))) {
+      symbols.push(w);
+      drop = true;
+    }
+    if (!drop) words.push(w);
+  }
+  return {
+    words: sortUnique(words),
+    keptNoVowel: sortUnique(keptNoVowel),
+    noVowel: sortUnique(noVowel),
+    symbols: sortUnique(symbols),
+  };
+}
+
+function frenchSpellings(nodeModules) {
+  const all = [];
+  for (const from of loadFrenchSpellings(nodeModules).values()) all.push(...from);
+  process.stdout.write(sortUnique(all).map((s) => s + '\n').join(''));
 }
 
 function readDictUpper(file) {
@@ -102,15 +187,20 @@ function buildTwl(sow, britishFile, americanFile) {
   return { words: sow.filter((w) => !britishOnly.has(w)), britishOnly: britishOnly.size };
 }
 
-function generate(outDir, nodeModules, britishFile, americanFile) {
+function generate(outDir, nodeModules, britishFile, americanFile, frenchAnalyses) {
   const sow = loadSow(nodeModules);
-  const ods = loadOds(nodeModules);
+  const spellings = loadFrenchSpellings(nodeModules);
+  const ods = buildOds(spellings, readAnalyses(frenchAnalyses));
   const twl = buildTwl(sow, britishFile, americanFile);
   const totals = {
-    ODS7: writeList(outDir, 'ODS7', ods),
+    ODS7: writeList(outDir, 'ODS7', ods.words),
     SOW: writeList(outDir, 'SOW', sow),
     TWL: writeList(outDir, 'TWL', twl.words),
   };
+  console.log(`ODS7 without a vowel, kept as interjections: ${ods.keptNoVowel.join(' ') || '-'}`);
+  console.log(`ODS7 without a vowel, left out (${ods.noVowel.length}): ${ods.noVowel.join(' ') || '-'}`);
+  console.log(`ODS7 only a unit symbol, left out (${ods.symbols.length}): ${ods.symbols.join(' ') || '-'}`);
+  console.log(`ODS7 words left out in all: ${spellings.size - ods.words.length}`);
   console.log(`British-only spellings found: ${twl.britishOnly}; removed from SOW for TWL: ${sow.length - twl.words.length}`);
   for (const list of LISTS) console.log(`${list}: ${totals[list]} words`);
 }
@@ -148,11 +238,14 @@ function importList(outDir, list, file) {
 }
 
 const [mode, ...args] = process.argv.slice(2);
-if (mode === 'generate' && args.length === 4) {
+if (mode === 'french-spellings' && args.length === 1) {
+  frenchSpellings(...args);
+} else if (mode === 'generate' && args.length === 5) {
   generate(...args);
 } else if (mode === 'import' && args.length === 3) {
   importList(...args);
 } else {
-  die('usage: make_wordlists.mjs generate OUT_DIR NODE_MODULES BRITISH_DICT AMERICAN_DICT\n' +
+  die('usage: make_wordlists.mjs french-spellings NODE_MODULES\n' +
+      '       make_wordlists.mjs generate OUT_DIR NODE_MODULES BRITISH_DICT AMERICAN_DICT FRENCH_ANALYSES\n' +
       '       make_wordlists.mjs import OUT_DIR LIST FILE', 2);
 }
