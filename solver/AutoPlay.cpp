@@ -1,5 +1,6 @@
 #include "solver/AutoPlay.h"
 
+#include "solver/MoveEntry.h"
 #include "solver/MoveSearch.h"
 #include "solver/Placement.h"
 #include "solver/Rack.h"
@@ -18,13 +19,18 @@ AutoPlay::Outcome AutoPlay::play(DrawBag& bag, const std::function<void(const Au
         turn.number = number;
         outcome.rack = bag.pioche_lettres(outcome.rack);
         turn.rack = outcome.rack;
+        turn.entry.kind = MoveKind::Pass;
+        turn.entry.rack = recordRack(outcome.rack);
         // A rack of blanks alone starts no search: nothing is played and nothing is scored.
         if (Rack(outcome.rack).canSearch()) {
             SearchControl control;
             control.stop = stop;
             const SearchResult result = search_.search(outcome.board, SearchRequest{outcome.rack, LengthChoice::all(), language_}, control);
             if (!result.rows.empty()) {
+                const Board before = outcome.board;
                 if (auto left = place_lettres(outcome.board, outcome.rack, result.rows.front())) {
+                    if (auto entry = entryForCandidate(before, turn.rack, result.rows.front()))
+                        turn.entry = std::move(*entry);
                     outcome.rack = *left;
                     turn.move = result.rows.front();
                 }

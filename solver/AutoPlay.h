@@ -10,6 +10,7 @@
 #include "solver/Board.h"
 #include "solver/Candidate.h"
 #include "solver/DrawBag.h"
+#include "solver/GameRecord.h"
 
 namespace motrane {
 
@@ -22,6 +23,9 @@ struct AutoPlayTurn {
     std::optional<Candidate> move;  // the first row of the sorted list; none when the list was empty
     int points = 0;                 // what the turn added to the score (the search's scoremax)
     int total = 0;                  // the score after this turn
+    // The turn as a game record takes it: the move played (a play), or a pass when there was
+    // none. Its player, turn number and total are left to GameRecord::add.
+    RecordEntry entry;
 };
 
 // Automatic play: the game plays itself from an empty board and a full bag, each turn drawing,

@@ -3,6 +3,8 @@
 
 #include "TestLists.h"
 #include "solver/AutoPlay.h"
+#include "lexicon/WordCheck.h"
+#include "solver/MoveEntry.h"
 #include "solver/MoveSearch.h"
 #include "solver/Placement.h"
 
@@ -31,14 +33,23 @@ TEST(AutoPlay, EachTurnPlaysTheBestRowAndTheTotalsAddUp)
         int total = 0;
         for (const AutoPlayTurn& turn : game.turns) {
             const SearchResult result = search.search(board, SearchRequest{turn.rack, LengthChoice::all(), Language::English});
+            EXPECT_EQ(turn.entry.rack, recordRack(turn.rack));
             if (turn.move) {
                 ASSERT_FALSE(result.rows.empty());
                 EXPECT_EQ(*turn.move, result.rows.front());
                 EXPECT_EQ(turn.points, result.rows.front().points);
+                // The turn as the record takes it: the row's word, square and points.
+                EXPECT_EQ(turn.entry.kind, MoveKind::Play);
+                EXPECT_EQ(toCapitals(turn.entry.word), turn.move->word);
+                EXPECT_EQ(turn.entry.x, turn.move->x);
+                EXPECT_EQ(turn.entry.y, turn.move->y);
+                EXPECT_EQ(turn.entry.direction, turn.move->direction);
+                EXPECT_EQ(turn.entry.points, turn.points);
                 ASSERT_TRUE(place_lettres(board, turn.rack, *turn.move));
             } else {
                 EXPECT_TRUE(result.rows.empty());
                 EXPECT_EQ(turn.points, 0);
+                EXPECT_EQ(turn.entry.kind, MoveKind::Pass);
             }
             total += turn.points;
             EXPECT_EQ(turn.total, total);
