@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <utility>
 
 namespace motrane {
 
@@ -23,6 +24,10 @@ public:
     // Completes `rack` to seven tiles (as many as the bag holds), each picked uniformly among
     // the tiles left; a blank comes out as a space. Returns the new rack text.
     std::string pioche_lettres(std::string_view rack);
+
+    // Puts back the bag as it was: `tiles` are the names left, in bag order (as tiles() gave
+    // them). The draws that follow go on from the generator's present state.
+    void restore(std::vector<std::string> tiles) { tiles_ = std::move(tiles); }
 
     // The tile names left, in bag order.
     const std::vector<std::string>& tiles() const { return tiles_; }

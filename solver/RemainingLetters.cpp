@@ -21,6 +21,12 @@ void RemainingLetters::retire_restante(char letter)
         letters_.erase(at, 1);
 }
 
+void RemainingLetters::restore(std::string letters)
+{
+    letters_ = std::move(letters);
+    std::sort(letters_.begin(), letters_.end());
+}
+
 void RemainingLetters::rendre(char letter)
 {
     letters_.insert(std::upper_bound(letters_.begin(), letters_.end(), letter), letter);

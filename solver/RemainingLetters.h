@@ -20,6 +20,9 @@ public:
     // Gives a letter back (a tile taken off the board).
     void rendre(char letter);
 
+    // Puts back remaining letters as letters() gave them ('A'..'Z', '?'); they are sorted again.
+    void restore(std::string letters);
+
     // The remaining letters in sorted order ("?" before "A").
     const std::string& letters() const { return letters_; }
 

@@ -1,5 +1,7 @@
 // The draw bag: the French set, uniform draws that a seed repeats, tiles never coming back.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,21 @@ TEST(DrawBag, SameSeedSameDrawsAndRefillingStartsAgain)
     EXPECT_NE(drawsA, drawsC);
     a.pioche_init();
     EXPECT_EQ(a.tiles(), DrawBag(1).tiles());
+}
+
+TEST(DrawBag, RestoredBagDrawsFromTheTilesGivenBack)
+{
+    // Guards restore (undo and redo): the bag holds exactly the names given, and draws only them.
+    DrawBag bag(5);
+    bag.pioche_lettres("");
+    const std::vector<std::string> saved = bag.tiles();
+    bag.pioche_lettres("");
+    bag.restore(saved);
+    EXPECT_EQ(bag.tiles(), saved);
+    bag.restore({"Q01", "JO2"});
+    const std::string rack = bag.pioche_lettres("ABCDE");
+    EXPECT_TRUE(rack == "ABCDEQ " || rack == "ABCDE Q") << rack;
+    EXPECT_TRUE(bag.empty());
 }
 
 TEST(DrawBag, EveryTileIsDrawnFirstSometimes)

@@ -35,6 +35,16 @@ TEST(RemainingLetters, FollowTilesLaidAndTakenOff)
     EXPECT_NE(left.letters().find("JK"), std::string::npos);
 }
 
+TEST(RemainingLetters, RestoredLettersAreKeptSorted)
+{
+    // Guards restore (undo and redo): the letters given back are the remaining letters, sorted.
+    RemainingLetters left(Language::French);
+    left.restore("ZE?AE");
+    EXPECT_EQ(left.letters(), "?AEEZ");
+    left.rendre('B');
+    EXPECT_EQ(left.letters(), "?ABEEZ");
+}
+
 }  // namespace
 
 }  // namespace motrane
