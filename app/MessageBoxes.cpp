@@ -22,6 +22,22 @@ bool DialogMessageBoxes::ask(QWidget* parent, const QString& title, const QStrin
     return box.exec() == QMessageBox::Yes;
 }
 
+MessageBoxes::Answer DialogMessageBoxes::askOrCancel(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 namespace {
 
 // The chosen file of a file dialog shown as a detailed list, or empty when it is cancelled.
@@ -37,18 +53,20 @@ QString runFileDialog(QFileDialog& dialog)
 }  // namespace
 
 QString DialogMessageBoxes::chooseSaveFile(QWidget* parent, const QString& title, const QString& filter,
-                                           const QString& proposedName)
+                                           const QString& proposedName, const QString& folder)
 {
-    QFileDialog dialog(parent, title, QString(), filter);
+    QFileDialog dialog(parent, title, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The caller asks once it knows the file's full name, its extension added.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.selectFile(proposedName);
     return runFileDialog(dialog);
 }
 
-QString DialogMessageBoxes::chooseOpenFile(QWidget* parent, const QString& title, const QString& filter)
+QString DialogMessageBoxes::chooseOpenFile(QWidget* parent, const QString& title, const QString& filter,
+                                           const QString& folder)
 {
-    QFileDialog dialog(parent, title, QString(), filter);
+    QFileDialog dialog(parent, title, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return runFileDialog(dialog);

@@ -511,6 +511,12 @@ void TfMain::switchLanguage(QAction* item, const char* newLangue, const char* ne
         item->setChecked(false);
         return;
     }
+    // The switch empties the solver's board: an unsaved game there is dealt with first, and
+    // "Annuler" leaves everything as it was, the ticks included.
+    if (!FormCloseQuery()) {
+        item->setChecked(false);
+        return;
+    }
     for (QAction* other : {Francais1, English1, English2})
         if (other != item)
             other->setChecked(false);

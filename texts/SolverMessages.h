@@ -37,6 +37,8 @@ enum class SolverMessage {
     FileUnreadable,
     FileNotAGame,         // %1: the file, %2: line, %3: column
     SaveFailed,           // %1: the file
+    ReplaceTitle,
+    ReplaceQuestion,      // %1: the file
 };
 
 // The text of `message` in `language` (UTF-8); empty for no language.

@@ -94,6 +94,8 @@ constexpr MessageText kMessages[] = {
     {SolverMessage::FileUnreadable, "Le fichier « %1 » ne peut pas être lu.", "The file \"%1\" cannot be read."},
     {SolverMessage::FileNotAGame, "Le fichier « %1 » n'est pas une partie Motrane valide (ligne %2, colonne %3).\nLe plateau n'a pas été modifié.", "The file \"%1\" is not a valid Motrane game (line %2, column %3).\nThe board was left as it was."},
     {SolverMessage::SaveFailed, "La partie n'a pas pu être enregistrée dans « %1 ».\nLe fichier existant n'a pas été modifié.", "The game could not be saved to \"%1\".\nThe existing file was left as it was."},
+    {SolverMessage::ReplaceTitle, "Confirmer l'enregistrement", "Confirm save"},
+    {SolverMessage::ReplaceQuestion, "Le fichier « %1 » existe déjà.\nVoulez-vous le remplacer?", "The file \"%1\" already exists.\nDo you want to replace it?"},
 };
 
 }  // namespace

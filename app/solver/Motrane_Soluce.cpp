@@ -112,6 +112,7 @@ TFormSoluce::TFormSoluce(QWidget* parent)
     affiche_restantes();
     showBag();
 
+    files_.setMessageBoxes(messages_);
     waitingTimer_->setSingleShot(true);
     waitingTimer_->setInterval(kWaitingPanelDelayMs);
     connectPanels();
@@ -247,6 +248,7 @@ void TFormSoluce::retranslate(motrane::Language language)
     if (language == motrane::Language::None)
         return;
     language_ = language;
+    files_.setLanguage(language);
     motrane::applyTexts(this, motrane::solverWindowTexts(), language);
     setWindowTitle(QString::fromLatin1(kCaption));
     GroupBox_resultats->setLanguage(language);
@@ -623,6 +625,8 @@ void TFormSoluce::btn_autoClick()
             runner_->stop();
         return;
     }
+    if (!FormCloseQuery())
+        return;
     stop = false;
     score = 0;
     lbl_score->setText(message(SolverMessage::Score) + QLatin1Char('0'));
@@ -707,9 +711,7 @@ void TFormSoluce::showAutoCaption()
 
 void TFormSoluce::btn_saveClick()
 {
-    const QString chosen = messages_->chooseSaveFile(this, message(SolverMessage::SaveTitle),
-                                                     message(SolverMessage::FileFilter),
-                                                     message(SolverMessage::ProposedName));
+    const QString chosen = files_.chooseSaveFile(motrane::GameFileKind::Motrane);
     if (!chosen.isEmpty())
         saveGame(chosen);
 }
@@ -725,40 +727,59 @@ bool TFormSoluce::saveGame(const QString& file)
         return false;
     }
     PartieSauvee = true;
+    files_.remember(QString::fromStdString(target.string()));
     return true;
 }
 
 void TFormSoluce::btn_openClick()
 {
-    const QString chosen =
-        messages_->chooseOpenFile(this, message(SolverMessage::OpenTitle), message(SolverMessage::FileFilter));
-    if (!chosen.isEmpty())
-        loadGame(chosen);
+    // The file is chosen and read before the game on the board is put at stake: a cancelled
+    // dialog or a refused file leaves the game as it was, unsaved if it was.
+    const QString chosen = files_.chooseOpenFile(motrane::GameFileKind::Motrane);
+    if (chosen.isEmpty())
+        return;
+    const auto loaded = readGame(chosen);
+    if (!loaded || !FormCloseQuery())
+        return;
+    showLoadedGame(*loaded, chosen);
 }
 
 bool TFormSoluce::loadGame(const QString& file)
 {
+    const auto loaded = readGame(file);
+    if (!loaded)
+        return false;
+    showLoadedGame(*loaded, file);
+    return true;
+}
+
+std::optional<motrane::Board> TFormSoluce::readGame(const QString& file)
+{
     const motrane::FileContents contents = motrane::readFileCarefully(file.toStdString(), motrane::kSavedGameByteLimit);
     if (!contents.ok()) {
         inform(message(readFailureMessage(contents.failure)).arg(file));
-        return false;
+        return std::nullopt;
     }
     motrane::SavedGameError fault;
-    const auto loaded = motrane::SavedGame::read(contents.bytes, fault);
-    if (!loaded) {
+    auto loaded = motrane::SavedGame::read(contents.bytes, fault);
+    if (!loaded)
         inform(message(SolverMessage::FileNotAGame).arg(file).arg(fault.line).arg(fault.column));
-        return false;
-    }
+    return loaded;
+}
+
+void TFormSoluce::showLoadedGame(const motrane::Board& loaded, const QString& file)
+{
     Btn_viderClick();
     for (int y = 1; y <= kSize; ++y) {
         for (int x = 1; x <= kSize; ++x) {
-            if (!loaded->isEmpty(x, y))
-                CreerPion(x, y, loaded->letter(x, y), loaded->isBlank(x, y));
+            if (!loaded.isEmpty(x, y))
+                CreerPion(x, y, loaded.letter(x, y), loaded.isBlank(x, y));
         }
     }
     showMemo(motrane::SavedGame::affiche_memo(plateau));
     boardChanged();
-    return true;
+    PartieSauvee = true;
+    files_.remember(file);
 }
 
 void TFormSoluce::showMemo(const std::string& text)
@@ -776,12 +797,17 @@ bool TFormSoluce::FormCloseQuery()
     stopAll();
     if (PartieSauvee)
         return true;
-    if (messages_->ask(this, message(SolverMessage::UnsavedTitle), message(SolverMessage::UnsavedQuestion))) {
+    switch (messages_->askOrCancel(this, message(SolverMessage::UnsavedTitle), message(SolverMessage::UnsavedQuestion))) {
+    case motrane::MessageBoxes::Answer::Yes:
         btn_saveClick();
         return PartieSauvee;
+    case motrane::MessageBoxes::Answer::No:
+        PartieSauvee = true;
+        return true;
+    case motrane::MessageBoxes::Answer::Cancel:
+        break;
     }
-    PartieSauvee = true;
-    return true;
+    return false;
 }
 
 void TFormSoluce::DefinitionClick(const QString& word)

@@ -10,6 +10,7 @@
 
 #include "app/ElidedLabel.h"
 #include "app/MessageBoxes.h"
+#include "app/solver/GameFileDialogs.h"
 #include "lexicon/LetterValues.h"
 #include "lexicon/WordLists.h"
 #include "solver/Board.h"
@@ -57,7 +58,13 @@ public:
     motrane::Language language() const { return language_; }
 
     // Where message boxes and file dialogs go; the window shows its own until this is called.
-    void setMessageBoxes(motrane::MessageBoxes* messages) { messages_ = messages; }
+    void setMessageBoxes(motrane::MessageBoxes* messages)
+    {
+        messages_ = messages;
+        files_.setMessageBoxes(messages);
+    }
+    // The file dialogs, which start in the folder of the last game saved or loaded.
+    motrane::GameFileDialogs& gameFiles() { return files_; }
 
     // The board: premium squares and the tiles laid on them. The board picture, the remaining
     // letters and PartieSauvee follow every change made through the window.
@@ -128,23 +135,25 @@ public slots:
     // "Placer le mot choisi": plays the selected row.
     void Btn_mot_choisiClick();
     void Btn_viderClick();
-    // Asks for a file name and saves the board; PartieSauvee tells whether it was saved.
+    // Asks for a file name and saves the board; PartieSauvee tells whether it was saved. A file
+    // that exists is replaced only when the player says so.
     void btn_saveClick();
-    // Asks for a saved game and loads it.
+    // Asks for a saved game, reads it, and loads it once an unsaved game on the board is dealt with.
     void btn_openClick();
-    // Starts automatic play, or stops it.
+    // Starts automatic play, once an unsaved game on the board is dealt with, or stops it.
     void btn_autoClick();
     void FormShow();
     // The arrangement the skin in force asks for: run at each skin application and when shown.
     void SkinResize();
-    // The close question: whether the window may close (the game saved, or the player said No).
+    // The close question, also asked before anything replaces an unsaved game: whether the game
+    // may go (it is saved, or the player saved it or said No). "Annuler" keeps it.
     bool FormCloseQuery();
     // Hands a word of 2 to 15 letters to whoever shows definitions.
     void DefinitionClick(const QString& word);
 
 public:
     // Loads the saved game `file`: the whole file is read and checked first, and a file that is
-    // refused leaves the board as it was. True when the game was loaded.
+    // refused leaves the board as it was. True when the game was loaded; it then counts as saved.
     bool loadGame(const QString& file);
     // Saves the board to `file` (".mtp" appended unless it ends so); the file is replaced whole or
     // not at all. True when saved.
@@ -183,6 +192,10 @@ private:
     void clearResults();
     void showBag();
     void showMemo(const std::string& text);
+    // The game of a saved file, read and checked whole; nullopt, once the player is told why, when refused.
+    std::optional<motrane::Board> readGame(const QString& file);
+    // Replaces the board by a game read from `file`, which then counts as saved.
+    void showLoadedGame(const motrane::Board& loaded, const QString& file);
 
     void startSearch();
     void searchFinished(const motrane::SearchResult& result);
@@ -202,6 +215,7 @@ private:
     motrane::Language language_ = motrane::Language::French;
     motrane::DialogMessageBoxes dialogs_;
     motrane::MessageBoxes* messages_ = &dialogs_;
+    motrane::GameFileDialogs files_{this};
     motrane::RemainingLetters restantes_{motrane::Language::French};
     motrane::DrawBag drawBag_;
     // The square the typing arrow stands on.

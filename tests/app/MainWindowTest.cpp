@@ -25,11 +25,14 @@
 #include "WindowTestSupport.h"
 #include "app/LanguagePanel.h"
 #include "app/solver/Motrane_Soluce.h"
+#include "app/solver/PiocheGroup.h"
 #include "app/Motrane_main.h"
 #include "app/finder/QueryPanel.h"
 #include "app/finder/ResultTabs.h"
 #include "app/finder/WordCheckGroup.h"
 #include "online/Motrane_mail.h"
+
+Q_DECLARE_METATYPE(motrane::MessageBoxes::Answer)
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -519,6 +522,65 @@ private slots:
         const QByteArray saved = folder->read(QStringLiteral("partie.mtp"));
         QCOMPARE(saved.size(), 15 * 32);
         QCOMPARE(saved.mid(7 * 32 + 14, 2), QByteArray("E*"));
+    }
+
+    void switchingOverAnUnsavedGameAsksFirst_data()
+    {
+        using Answer = motrane::MessageBoxes::Answer;
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QString>("saveAs");
+        QTest::addColumn<bool>("switched");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Annuler keeps the game, the list and the ticks") << Answer::Cancel << QString() << false << false;
+        QTest::newRow("Non switches and empties the board") << Answer::No << QString() << true << false;
+        QTest::newRow("Oui saves, then switches") << Answer::Yes << QStringLiteral("partie") << true << true;
+        QTest::newRow("Oui, save dialog cancelled: nothing switches") << Answer::Yes << QString() << false << false;
+    }
+
+    void switchingOverAnUnsavedGameAsksFirst()
+    {
+        // A switch of language and word list empties the solver's board: with an unsaved game
+        // there, the close question comes first, and "Annuler" leaves everything as it was.
+        QFETCH(motrane::MessageBoxes::Answer, answer);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, switched);
+        QFETCH(bool, saved);
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        auto w = start();
+        w->ScrabbleSoluce1Click();
+        QTest::keyClicks(w->FormSoluce->GroupBox_pioche->Edit_mot, QStringLiteral("zebu"));
+        QVERIFY(!w->FormSoluce->PartieSauvee);
+        messages.choice = answer;
+        messages.saveAs = saveAs.isEmpty() ? QString() : folder->file(saveAs);
+        w->English2->trigger();
+
+        QCOMPARE(messages.choicesAsked, 1);
+        QCOMPARE(messages.boxes.front().title, QStringLiteral("Partie non sauvegardée"));
+        QCOMPARE(w->dicoref, switched ? QStringLiteral("TWL") : QStringLiteral("ODS"));
+        QCOMPARE(w->English2->isChecked(), switched);
+        QCOMPARE(w->Francais1->isChecked(), !switched);
+        QVERIFY(!w->English1->isChecked());
+        QCOMPARE(w->FormSoluce->wordLists().contains("ZEBU"), !switched);
+        QCOMPARE(w->FormSoluce->plateau.tileCount(), switched ? 0 : 4);
+        QCOMPARE(QFileInfo::exists(folder->file(QStringLiteral("partie.mtp"))), saved);
+        if (saved)
+            QVERIFY(folder->read(QStringLiteral("partie.mtp")).contains("Z E B U "));
+    }
+
+    void closingTheProgramCanBeCalledOff()
+    {
+        // "Annuler" (or Escape) in the close question keeps the program and the game as they are.
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        auto w = start();
+        w->ScrabbleSoluce1Click();
+        QTest::keyClicks(w->FormSoluce->GroupBox_pioche->Edit_mot, QStringLiteral("zebu"));
+        messages.choice = motrane::MessageBoxes::Answer::Cancel;
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible());
+        QVERIFY(w->FormSoluce->isVisible());
+        QVERIFY(!w->FormSoluce->PartieSauvee);
+        QCOMPARE(w->FormSoluce->plateau.tileCount(), 4);
+        QCOMPARE(folder->read(QStringLiteral("Motrane_Conf.ini")), configText("francais", "ODS"));
     }
 
     void requestsArrivingWhileTheListsLoadNeverMixTwoLists()

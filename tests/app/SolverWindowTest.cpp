@@ -28,7 +28,7 @@
 #include <QTreeView>
 
 #include "CliRunner.h"
-#include "RecordingMessageBoxes.h"
+#include "SolverFixture.h"
 #include "app/UpDown.h"
 #include "app/solver/BoardMarks.h"
 #include "app/solver/BoardPicture.h"
@@ -46,190 +46,9 @@
 #include "solver/MoveSearch.h"
 #include "solver/SavedGame.h"
 
-using motrane::BoardPicture;
 using motrane::BoardWord;
-using motrane::Language;
 
 Q_DECLARE_METATYPE(motrane::Language)
-
-namespace {
-
-QString testData(const QString& relative)
-{
-    return QString::fromUtf8(MOTRANE_TEST_DATA) + QLatin1Char('/') + relative;
-}
-
-// A solver window on the screen whose message boxes the test answers.
-struct Solver {
-    RecordingMessageBoxes messages;
-    TFormSoluce window;
-
-    explicit Solver(Language language = Language::French)
-    {
-        window.setMessageBoxes(&messages);
-        window.retranslate(language);
-        window.show();
-        exposed = QTest::qWaitForWindowExposed(&window);
-    }
-    bool exposed = false;
-
-    // Replaces the word lists with `words`.
-    void useWords(std::initializer_list<const char*> words)
-    {
-        motrane::WordLists& lists = window.wordLists();
-        lists.VidageMemoire();
-        for (const char* word : words)
-            lists.append(static_cast<int>(std::strlen(word)), word);
-        for (int length = 2; length <= 15; ++length)
-            lists.finishLength(length);
-    }
-    // Reads the word list `dicoref` of a test folder.
-    void useWordList(const QString& folder, const char* dicoref)
-    {
-        QCOMPARE(motrane::loadDictionary(folder.toStdString(), dicoref, window.wordLists()),
-                 motrane::LoadStatus::Complete);
-    }
-
-    motrane::BoardView& board() { return *window.PanelPlateau; }
-    motrane::PiocheGroup& pioche() { return *window.GroupBox_pioche; }
-    motrane::SearchGroup& search() { return *window.GroupBox_Recherche; }
-    motrane::CandidateList& results() { return *window.GroupBox_resultats; }
-
-    // A mouse press at picture pixel `pixel` of the board, delivered to whatever shows there.
-    void pressBoard(QPoint pixel, Qt::MouseButton button = Qt::LeftButton)
-    {
-        const QPoint inPanel = board().fond->pos() + pixel;
-        QWidget* target = board().childAt(inPanel);
-        QVERIFY(target);
-        QTest::mouseClick(target, button, {}, target->mapFrom(&board(), inPanel));
-    }
-    void pressSquare(int x, int y, Qt::MouseButton button = Qt::LeftButton)
-    {
-        pressBoard({BoardPicture::squareOrigin(x) + 13, BoardPicture::squareOrigin(y) + 13}, button);
-    }
-    void type(const QString& keys) { QTest::keyClicks(pioche().Edit_mot, keys); }
-    // Lays a word by hand: a click on its first square, the arrow turned if need be, the letters typed.
-    void lay(const QString& word, int x, int y, bool across)
-    {
-        pressSquare(x, y);
-        if (window.horizontal != across)
-            QTest::keyClick(pioche().Edit_mot, Qt::Key_Space);
-        type(word);
-    }
-    void setRack(const QString& rack)
-    {
-        pioche().Edit_pioche->clear();
-        QTest::keyClicks(pioche().Edit_pioche, rack);
-    }
-    void searchAndWait()
-    {
-        QTest::mouseClick(search().Btn_chercher, Qt::LeftButton);
-        QTRY_VERIFY(!window.searchRunner().searching());
-    }
-    // A T on C3 and a U on O3, the words ET, TE, EUX and JEU, the rack JEUX searched: EUX and JEU
-    // both score 22 there.
-    void searchEuxAndJeu()
-    {
-        useWords({"ET", "TE", "EUX", "JEU"});
-        QVERIFY(window.loadGame(testData("solver-window/boards/t-and-u.mtp")));
-        setRack("JEUX");
-        searchAndWait();
-    }
-    // The position of the worked example: one T on C3, the words ET, JEU and TE; `rack` searched.
-    void searchBesideTheT(const QString& rack)
-    {
-        useWords({"ET", "JEU", "TE"});
-        QVERIFY(window.loadGame(testData("solver-cli/boards/t-on-c3.mtp")));
-        setRack(rack);
-        searchAndWait();
-    }
-
-    // The board's cells along a line, as the grid holds them.
-    std::string cells(int x, int y, bool across, int count) const
-    {
-        std::string out;
-        for (int i = 0; i < count; ++i)
-            out += window.plateau.plateau(across ? x + i : x, across ? y : y + i) + "|";
-        return out;
-    }
-    QString remaining() const { return QString::fromStdString(window.restantes().letters()); }
-    int remainingOf(char letter) const
-    {
-        return static_cast<int>(std::count(window.restantes().letters().begin(), window.restantes().letters().end(), letter));
-    }
-
-    // The rows as the list shows them, one tab-separated line each.
-    QStringList rows()
-    {
-        QStringList out;
-        const QAbstractItemModel* model = results().ListView->model();
-        for (int r = 0; r < model->rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < 6; ++c)
-                cells << model->index(r, c).data().toString();
-            out << cells.join(QLatin1Char('\t'));
-        }
-        return out;
-    }
-    QStringList captions()
-    {
-        QStringList out;
-        for (int c = 0; c < 6; ++c)
-            out << results().ListView->model()->headerData(c, Qt::Horizontal).toString();
-        return out;
-    }
-    void clickColumn(int column)
-    {
-        QHeaderView* header = results().ListView->header();
-        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
-    }
-    int rowIndex(const QString& row) { return static_cast<int>(rows().indexOf(row)); }
-    void selectRow(const QString& row)
-    {
-        const int index = rowIndex(row);
-        QVERIFY2(index >= 0, qPrintable(row));
-        QTreeView* view = results().ListView;
-        view->scrollTo(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
-    }
-
-    QPoint squarePosition(int x, int y) { return board().squarePosition(x, y); }
-    QString lastBoxText() const { return messages.boxes.empty() ? QString() : messages.boxes.back().text; }
-};
-
-// A saved game text: the board lines given, the other rows empty.
-QByteArray boardText(std::initializer_list<std::pair<int, const char*>> lines)
-{
-    QByteArray text;
-    for (int y = 1; y <= 15; ++y) {
-        QByteArray line = QByteArray(". ").repeated(15);
-        for (const auto& [row, content] : lines) {
-            if (row == y)
-                line = QByteArray(content);
-        }
-        text += line + "\r\n";
-    }
-    return text;
-}
-
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return path;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-}  // namespace
 
 class SolverWindowTest : public QObject {
     Q_OBJECT
@@ -1270,15 +1089,15 @@ void SolverWindowTest::refusedBoardWordsAreUnderlined()
 void SolverWindowTest::loadingLaysTheSavedBoard()
 {
     // Loading lays every tile of the file (blanks red), takes their letters out of the remaining
-    // letters, leaves the start cell on H8 across and marks the game as changed; the open dialog
-    // has its title and filter.
+    // letters, leaves the start cell on H8 across and counts as saved (the board is the file's);
+    // the open dialog has its title and filter.
     Solver s;
     QTemporaryDir dir;
     const QString file = writeFile(dir, "game.mtp", boardText({{8, ". . . . . . . E*A . . . . . . "}}));
     s.lay("ZOO", 1, 1, false);
     s.messages.openFile = file;
     QTest::mouseClick(s.window.btn_open, Qt::LeftButton);
-    QCOMPARE(s.messages.boxes.back().title, QString::fromUtf8("charger une partie enregistrée"));
+    QCOMPARE(s.messages.boxes.front().title, QString::fromUtf8("charger une partie enregistrée"));
     QCOMPARE(s.messages.lastFilter, QString("Fichiers Motrane (*.mtp)"));
     QCOMPARE(s.window.plateau.tileCount(), 2);
     QCOMPARE(s.window.plateau.plateau(8, 8), std::string("E*"));
@@ -1286,7 +1105,7 @@ void SolverWindowTest::loadingLaysTheSavedBoard()
     QCOMPARE(s.remainingOf('?'), 1);
     QCOMPARE(s.remainingOf('A'), 8);
     QCOMPARE(s.remainingOf('Z'), 1);
-    QVERIFY(!s.window.PartieSauvee);
+    QVERIFY(s.window.PartieSauvee);
     QVERIFY(s.window.horizontal);
     QCOMPARE(QPoint(s.window.courX, s.window.courY), QPoint(8, 8));
     QVERIFY(s.window.Memo1->toPlainText().contains(". . . . . . . E*A . . . . . . "));
@@ -1295,11 +1114,13 @@ void SolverWindowTest::loadingLaysTheSavedBoard()
     QTest::mouseClick(s.window.btn_open, Qt::LeftButton);
     QCOMPARE(s.window.plateau.tileCount(), 0);
     QVERIFY(s.window.PartieSauvee);
-    // A cancelled dialog changes nothing.
+    // A cancelled dialog changes nothing and asks nothing: the game stays unsaved.
     s.lay("A", 2, 2, true);
     s.messages.openFile.clear();
     QTest::mouseClick(s.window.btn_open, Qt::LeftButton);
     QCOMPARE(s.window.plateau.tileCount(), 1);
+    QVERIFY(!s.window.PartieSauvee);
+    QCOMPARE(s.messages.choicesAsked, 1);
 }
 
 void SolverWindowTest::refusedFileKeepsTheBoard_data()
@@ -1417,6 +1238,7 @@ void SolverWindowTest::failedSaveKeepsThePreviousFile()
     small.rlim_cur = 100;
     setrlimit(RLIMIT_FSIZE, &small);
     s.messages.saveAs = file;
+    s.messages.answer = true;  // yes, replace it
     QTest::mouseClick(s.window.btn_save, Qt::LeftButton);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
@@ -1439,7 +1261,7 @@ void SolverWindowTest::unsavedGameQuestions()
 {
     // Closing with changes asks "Voulez-vous sauvegarder la partie en cours?": No closes (and
     // counts as saved), Yes then a cancelled save keeps the window open, Yes then a file saves and
-    // closes. Right after "Vider le plateau" nothing is asked; right after loading tiles it is.
+    // closes. Right after "Vider le plateau" nothing is asked.
     Solver s;
     QTemporaryDir dir;
     s.lay("A", 8, 8, true);
@@ -1467,13 +1289,6 @@ void SolverWindowTest::unsavedGameQuestions()
     const std::size_t boxes = s.messages.boxes.size();
     QVERIFY(s.window.close());
     QCOMPARE(s.messages.boxes.size(), boxes);
-
-    s.window.show();
-    s.messages.openFile = dir.filePath("kept.mtp");
-    QTest::mouseClick(s.window.btn_open, Qt::LeftButton);
-    s.messages.answer = false;
-    QVERIFY(s.window.close());
-    QCOMPARE(s.messages.boxes.back().title, QString::fromUtf8("Partie non sauvegardée"));
 }
 
 void SolverWindowTest::clearingTheBoardAfterAVerticalWord()
