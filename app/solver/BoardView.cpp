@@ -59,10 +59,11 @@ QPoint BoardView::squarePosition(int x, int y) const
     return fond->pos() + QPoint(BoardPicture::squareOrigin(x), BoardPicture::squareOrigin(y));
 }
 
-void BoardView::showArrow(int x, int y, bool horizontal)
+void BoardView::showArrow(int x, int y, bool horizontal, bool overTile)
 {
     DirectionArrow* shown = horizontal ? fleche_h : fleche_v;
     DirectionArrow* other = horizontal ? fleche_v : fleche_h;
+    shown->setOverTile(overTile);
     shown->move(squarePosition(x, y));
     shown->show();
     shown->raise();

@@ -33,8 +33,9 @@ public:
     RackPicture* chevalet;
     RackTile *PS1, *PS2, *PS3, *PS4, *PS5, *PS6, *PS7;
 
-    // Shows the arrow of one direction over square (x, y) and hides the other.
-    void showArrow(int x, int y, bool horizontal);
+    // Shows the arrow of one direction over square (x, y) and hides the other; over a tile
+    // (`overTile`) the arrow leaves the tile's letter in view.
+    void showArrow(int x, int y, bool horizontal, bool overTile = false);
     void hideArrows();
     bool arrowShown() const;
 

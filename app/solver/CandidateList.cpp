@@ -1,6 +1,7 @@
 #include "app/solver/CandidateList.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -94,6 +95,8 @@ CandidateList::CandidateList(QWidget* parent)
         if (index.isValid())
             emit rowActivated();
     });
+    // Enter plays the selected row, as a double click does.
+    ListView->installEventFilter(this);
     connect(BtnAttente, &QPushButton::clicked, this, &CandidateList::stopClicked);
     auto askDefinition = [this] { emit definitionRequested(Edit_def2->text()); };
     connect(btn_Valider, &QPushButton::clicked, this, askDefinition);
@@ -163,6 +166,19 @@ void CandidateList::ListViewColumnClick(int column)
         classe_auto = false;
     else
         sens_tri[static_cast<std::size_t>(column)] = !reversed;
+}
+
+bool CandidateList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ListView && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (selectedRow())
+                emit rowActivated();
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void CandidateList::selectionChanged()

@@ -63,11 +63,14 @@ signals:
     void rowSelected(const motrane::Candidate& row);
     // No row is selected any more.
     void selectionCleared();
-    // A double click on a row.
+    // A double click on a row, or Enter in the list with a row selected.
     void rowActivated();
     // The waiting panel's button.
     void stopClicked();
     void definitionRequested(const QString& word);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void selectionChanged();

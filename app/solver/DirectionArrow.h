@@ -12,6 +12,10 @@ public:
     DirectionArrow(Qt::Orientation direction, QWidget* parent = nullptr);
 
     Qt::Orientation direction() const { return direction_; }
+    // Over a tile the arrow is drawn as a frame and a small arrow in a corner, so that the
+    // tile's letter stays in view; over an empty square it covers the square.
+    void setOverTile(bool overTile);
+    bool overTile() const { return overTile_; }
 
 signals:
     void clicked();
@@ -22,6 +26,7 @@ protected:
 
 private:
     Qt::Orientation direction_;
+    bool overTile_ = false;
 };
 
 }  // namespace motrane

@@ -291,6 +291,9 @@ void TFormSoluce::boardChanged()
     clearResults();
     PanelPlateau->fond->refresh();
     markRefusedWords();
+    // A tile laid or taken off under the arrow changes how the arrow is drawn.
+    if (PanelPlateau->arrowShown())
+        placeArrow(arrowX_, arrowY_);
 }
 
 void TFormSoluce::markRefusedWords()
@@ -310,7 +313,7 @@ void TFormSoluce::placeArrow(int x, int y)
 {
     arrowX_ = x;
     arrowY_ = y;
-    PanelPlateau->showArrow(x, y, horizontal);
+    PanelPlateau->showArrow(x, y, horizontal, !plateau.isEmpty(x, y));
 }
 
 void TFormSoluce::setStartCell(int x, int y)

@@ -84,6 +84,9 @@ private slots:
     void previewOutlinesTheMainWordAndEveryCrossWord();
     void playingTheSelectedRowLaysItsTiles();
     void playingARowWithABlankLeavesARedTile();
+    void enterInTheListPlaysTheSelectedRow();
+    void theArrowLeavesATileUnderItInView_data();
+    void theArrowLeavesATileUnderItInView();
     void typingWithNoArrowIsRefused();
     void lengthEditsAreCorrected_data();
     void lengthEditsAreCorrected();
@@ -735,6 +738,69 @@ void SolverWindowTest::playingTheSelectedRowLaysItsTiles()
     // With no row selected, nothing is played.
     QTest::mouseClick(s.window.Btn_mot_choisi, Qt::LeftButton);
     QCOMPARE(s.window.plateau.tileCount(), 6);
+}
+
+void SolverWindowTest::enterInTheListPlaysTheSelectedRow()
+{
+    // Enter in the candidate list plays the selected row, as "Placer le mot choisi" does; with
+    // no row selected it does nothing.
+    Solver s;
+    s.searchBesideTheT("XJEUA");
+    s.selectRow("JEU\tB\t2\tH\t3\t22");
+    QTest::keyClick(s.results().ListView, Qt::Key_Return);
+    QCOMPARE(s.cells(2, 2, true, 3), std::string("J |E |U |"));
+    QCOMPARE(s.window.pioche, QString("XA"));
+    QCOMPARE(s.results().rowCount(), 0);
+    QTest::keyClick(s.results().ListView, Qt::Key_Enter);
+    QCOMPARE(s.window.plateau.tileCount(), 4);
+}
+
+void SolverWindowTest::theArrowLeavesATileUnderItInView_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a game loaded with a tile on H8") << "load";
+    QTest::newRow("a typed word that runs up to a tile") << "type";
+    QTest::newRow("an arrow key onto a tile") << "key";
+}
+
+void SolverWindowTest::theArrowLeavesATileUnderItInView()
+{
+    // The typing arrow over a tile is drawn as a frame with a small arrow in a corner: the
+    // square's middle, where the letter is, looks the same with or without the arrow. Over an
+    // empty square the arrow covers it.
+    QFETCH(QString, how);
+    Solver s;
+    QTemporaryDir dir;
+    QPoint square;
+    if (how == "load") {
+        QVERIFY(s.window.loadGame(writeFile(dir, "h8.mtp", boardText({{8, ". . . . . . . W . . . . . . . "}}))));
+        square = {8, 8};
+    } else if (how == "type") {
+        s.lay("W", 5, 3, true);
+        s.lay("AB", 3, 3, true);  // the arrow stops on the W at E3
+        square = {5, 3};
+    } else {
+        s.lay("W", 5, 3, true);
+        s.pressSquare(4, 3);
+        QTest::keyClick(s.pioche().Edit_mot, Qt::Key_Right);
+        square = {5, 3};
+    }
+    QVERIFY(s.board().fleche_h->isVisible());
+    QCOMPARE(s.board().fleche_h->pos(), s.squarePosition(square.x(), square.y()));
+    QVERIFY(!s.window.plateau.isEmpty(square.x(), square.y()));
+
+    const QRect middle(s.squarePosition(square.x(), square.y()) + QPoint(6, 4), QSize(15, 17));
+    const QImage withArrow = s.board().grab(middle).toImage();
+    s.board().fleche_h->hide();
+    const QImage without = s.board().grab(middle).toImage();
+    QCOMPARE(withArrow, without);
+
+    // On an empty square the arrow is drawn whole.
+    s.pressSquare(1, 1);
+    const QRect empty(s.squarePosition(1, 1) + QPoint(6, 4), QSize(15, 17));
+    const QImage arrowOnEmpty = s.board().grab(empty).toImage();
+    s.board().fleche_h->hide();
+    QVERIFY(s.board().grab(empty).toImage() != arrowOnEmpty);
 }
 
 void SolverWindowTest::playingARowWithABlankLeavesARedTile()
