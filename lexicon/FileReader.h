@@ -26,6 +26,8 @@ inline constexpr std::uintmax_t kSavedGameByteLimit = 64 * 1024;
 inline constexpr std::uintmax_t kDictionaryFileByteLimit = 64 * 1024 * 1024;
 inline constexpr std::uintmax_t kConfigurationByteLimit = 1024 * 1024;
 inline constexpr std::uintmax_t kSkinByteLimit = 1024 * 1024;
+// A GCG game file: a long annotated game is a few tens of kilobytes.
+inline constexpr std::uintmax_t kGcgByteLimit = 1024 * 1024;
 
 // Reads a whole regular file (a symbolic link is followed) of at most `byteLimit` bytes.
 // Refuses folders, FIFOs, sockets and devices without ever blocking on them; never throws.
