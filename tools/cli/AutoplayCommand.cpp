@@ -8,6 +8,7 @@
 #include "lexicon/LetterValues.h"
 #include "lexicon/WordLists.h"
 #include "solver/AutoPlay.h"
+#include "solver/GcgWriter.h"
 #include "solver/MoveSearch.h"
 #include "solver/SavedGame.h"
 
@@ -31,7 +32,7 @@ void printTurn(const AutoPlayTurn& turn)
 int runAutoplay(int argc, char** argv)
 {
     std::string error;
-    auto options = parseOptions(argc, argv, 2, {"dir", "list", "seed"}, error);
+    auto options = parseOptions(argc, argv, 2, {"dir", "list", "seed", "gcg"}, error);
     if (!options) {
         std::cerr << "motrane-cli autoplay: " << error << '\n' << kAutoplayUsage;
         return kExitUsage;
@@ -66,6 +67,18 @@ int runAutoplay(int argc, char** argv)
     std::string board = SavedGame::affiche_memo(outcome.board);
     std::erase(board, '\r');
     std::cout << board;
+    if (auto file = options->get("gcg")) {
+        GameRecord record;
+        record.players = {Player{"Motrane", "Motrane"}};
+        record.lexicon = *list == "SOW" ? "SOWPODS" : *list;
+        for (const AutoPlayTurn& turn : outcome.turns)
+            record.add(turn.entry);
+        std::string failure;
+        if (!saveGcg(*file, record, failure)) {
+            std::cerr << "motrane-cli autoplay: " << failure << '\n';
+            return kExitUsage;
+        }
+    }
     return kExitOk;
 }
 

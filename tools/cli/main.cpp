@@ -6,6 +6,7 @@
 #include "CheckCommand.h"
 #include "CliOptions.h"
 #include "FindCommand.h"
+#include "GcgCommand.h"
 #include "SolveCommand.h"
 
 namespace {
@@ -24,6 +25,7 @@ const Command kCommands[] = {
     {"find", runFind, kFindUsage, "every word a rack, jokers and constraints allow, longest first"},
     {"solve", runSolve, kSolveUsage, "the moves the rack allows on a board, best first"},
     {"autoplay", runAutoplay, kAutoplayUsage, "a game played alone, turn by turn"},
+    {"gcg", runGcg, kGcgUsage, "replays a GCG game file and compares its scores with ours"},
 };
 
 void printUsage(std::ostream& out)
