@@ -233,7 +233,9 @@ void Replay::readPlayer(std::string_view name, std::string_view value)
     if (players.size() < static_cast<std::size_t>(*index))
         players.resize(static_cast<std::size_t>(*index));
     Player& player = players[static_cast<std::size_t>(*index) - 1];
+    // A colon would end the nick in a move line: it is written as '_' there.
     player.nick = std::string(parts.front());
+    std::replace(player.nick.begin(), player.nick.end(), ':', '_');
     player.name = std::string(trim(value.substr(static_cast<std::size_t>(parts.front().data() - value.data()) +
                                                  parts.front().size())));
 }
@@ -259,16 +261,18 @@ void Replay::addNote(std::string_view text)
     if (!game_.record.empty()) {
         const std::size_t last = game_.record.size() - 1;
         std::string note = game_.record.entries()[last].note;
-        if (inNote_)
+        if (!note.empty())
             note += '\n';
         note += text;
         game_.record.setNote(last, std::move(note));
         return;
     }
+    // Notes before the first move, wherever they stand among the pragmas, make the game's one note.
     auto& pragmas = game_.record.pragmas;
-    if (inNote_ && !pragmas.empty() && pragmas.back().first == "note") {
-        pragmas.back().second += '\n';
-        pragmas.back().second += text;
+    const auto note = std::find_if(pragmas.begin(), pragmas.end(), [](const auto& p) { return p.first == "note"; });
+    if (note != pragmas.end()) {
+        note->second += '\n';
+        note->second += text;
     } else {
         pragmas.emplace_back("note", std::string(text));
     }

@@ -87,11 +87,13 @@ struct GcgReadResult {
 
 // Reads a GCG text and replays it move by move on an empty board. Lines may end with LF,
 // CR LF or CR; a first line "#character-encoding UTF-8" (or a text that is valid UTF-8) is read
-// as UTF-8, any other text as ISO-8859-1. Pragmas may stand anywhere; #player1, #player2 ...
-// name the players (nick then full name; a player with no full name takes the nick, one named
-// only in move lines too; white space in a move line's nick becomes '_'), #lexicon the word list, #note adds to the move before it (or to the game
-// when no move came yet); other pragmas are kept in the record; lines that are neither a
-// pragma nor a move are a note's following lines, or ignored. Moves:
+// as UTF-8, any other text as ISO-8859-1. Pragmas may stand anywhere: #player1, #player2 ...
+// name the players (nick, then full name; a player with no full name takes the nick, and so
+// does one named only in move lines; white space in a move line's nick and a colon in a
+// pragma's become '_'); #lexicon names the word list; #note adds a line to the note of the move
+// before it (the notes before the first move make the game's note, kept as the pragma "note");
+// other pragmas are kept in the record. Lines that are neither a pragma nor a move are a note's
+// following lines, or ignored. Moves:
 //   >nick: RACK 8D WORD +24 24    a play: row number and column letter across, column letter
 //                                 and row number down; letters already on the board as '.',
 //                                 as themselves, or in parentheses; a blank in lower case
