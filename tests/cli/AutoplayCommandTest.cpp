@@ -1,5 +1,4 @@
 // motrane-cli autoplay: one line per turn, the end, then the board as saved.
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,25 +9,6 @@
 namespace motrane::test {
 
 namespace {
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
-
-std::vector<std::string> fields(const std::string& line)
-{
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        out.push_back(line.substr(start, tab - start));
-    out.push_back(line.substr(start));
-    return out;
-}
 
 TEST(AutoplayCommand, PrintsTurnsEndAndBoardAndRepeatsWithTheSeed)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace motrane::test {
 
@@ -15,6 +16,12 @@ CliRun runCli(const std::string& arguments);
 
 // Quotes one argument for the shell.
 std::string shellQuote(const std::string& text);
+
+// The lines of an output, without their line ends.
+std::vector<std::string> lines(const std::string& text);
+
+// The fields of one output line, split at tabs.
+std::vector<std::string> fields(const std::string& line);
 
 // The folder of the small test word lists (holds Dicos/).
 std::string miniDir();

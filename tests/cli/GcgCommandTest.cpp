@@ -1,7 +1,6 @@
 // motrane-cli gcg: a GCG file replayed, one line per move with the file's points and ours, the
 // final board, and the exit status saying whether all agree; autoplay --gcg writes a game that
 // reads back the same.
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,15 +12,6 @@
 namespace motrane::test {
 
 namespace {
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
 
 std::string toUpper(std::string text)
 {
@@ -128,15 +118,10 @@ TEST(GcgCommand, AutoplayWritesAGameThatReadsBackTheSame)
     const std::size_t turns = played.size() - 16;
     ASSERT_EQ(replayed.size(), turns + 15);
     for (std::size_t i = 0; i < turns; ++i) {
-        std::istringstream fields(played[i]);
-        std::string turn, rack, word, row, column, direction, points;
-        std::getline(fields, turn, '\t');
-        std::getline(fields, rack, '\t');
-        std::getline(fields, word, '\t');
-        std::getline(fields, row, '\t');
-        std::getline(fields, column, '\t');
-        std::getline(fields, direction, '\t');
-        std::getline(fields, points, '\t');
+        // TURN RACK WORD ROW COL DIR PTS TOTAL
+        const auto f = fields(played[i]);
+        ASSERT_EQ(f.size(), 8u) << played[i];
+        const std::string &turn = f[0], &word = f[2], &row = f[3], &column = f[4], &direction = f[5], &points = f[6];
         std::string expected = turn + "\tMotrane\t";
         if (word.empty()) {
             expected += "-\t\t0\t0";
