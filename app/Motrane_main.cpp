@@ -52,8 +52,6 @@
 
 namespace {
 
-const char* const kConfigFile = "Motrane_Conf.ini";
-const char* const kWriteTestFile = "Motrane_test.ini";
 const char* const kSection = "Fenetre";
 const char* const kDefaultSkin = "Cooller";
 
@@ -230,6 +228,8 @@ void TfMain::buildStatusBar()
 
 QString TfMain::programPath(const QString& relative) const { return QDir(rep).filePath(relative); }
 
+QString TfMain::skinFolder() const { return QFile::decodeName((places_->programFolder() / "Skins").c_str()); }
+
 QString TfMain::text(const char* french, const char* english) const
 {
     switch (language()) {
@@ -250,25 +250,29 @@ bool TfMain::installationComplete() const
             return false;
     for (const char* list : {"ODS", "TWL", "SOW"})
         for (int n = motrane::kMinWordLength; n <= motrane::kMaxWordLength; ++n)
-            if (!QFileInfo::exists(QString::fromStdString(
-                    motrane::dictionaryFile(services_.programFolder.toStdString(), list, n).string())))
+            if (!QFileInfo::exists(QString::fromStdString(motrane::listFile(places_->bundledListFolder(list), n).string())))
                 return false;
     return QFileInfo::exists(programPath(QStringLiteral("Skins/%1.skn").arg(QLatin1String(kDefaultSkin))));
 }
 
-bool TfMain::programFolderWritable() const
+void TfMain::showRightsMessage() const
 {
-    // A temporary file is made beside the probe's name and dropped again; the name itself is
-    // never opened, so a FIFO or a device lying there cannot hold the start-up, it only fails it.
-    motrane::AtomicFile probe(QFile::encodeName(programPath(QLatin1String(kWriteTestFile))).toStdString());
-    const bool writable = probe.open();
-    probe.abort();
-    return writable;
+    QString tried;
+    for (const auto& folder : places_->foldersTried())
+        tried += QLatin1Char('\n') + QString::fromStdString(folder.string());
+    services_.messages->inform(
+        nullptr, text("Droits insuffisants", "Unsufficient rights"),
+        text("Vous n'avez pas les droits suffisants pour écrire des fichiers dans le répertoire de Motrane.\n\n"
+             "Le programme a besoin d'écrire des fichiers dans ce répertoire pour fonctionner correctement.",
+             "You don't have enough rigths to write files in Motrane directory.\n\n"
+             "Motrane needs to write some files in its own directory to work correctly.") +
+            text("\n\nDossiers essayés :", "\n\nFolders tried:") + tried,
+        motrane::MessageBoxes::Look::Skinned);
 }
 
 void TfMain::readConfiguration()
 {
-    motrane::IniFile ini(programPath(QLatin1String(kConfigFile)).toStdString());
+    motrane::IniFile ini(places_->configurationFile());
     configurationUnread_ = !ini.load();
     const QRect work = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     const QSize size = sizeHint();
@@ -293,7 +297,7 @@ void TfMain::writeConfiguration() const
 {
     // Writing key by key into a file that could not be read would keep only our keys and lose
     // the rest of it: such a file is left as it is, and this run's settings are not saved.
-    motrane::IniFile ini(programPath(QLatin1String(kConfigFile)).toStdString());
+    motrane::IniFile ini(places_->configurationFile());
     if (configurationUnread_ || !ini.load())
         return;
     ini.writeInteger(kSection, "Left", x());
@@ -308,14 +312,18 @@ void TfMain::writeConfiguration() const
 
 bool TfMain::FormCreate()
 {
-    const motrane::SkinStyle skins(QDir(services_.programFolder).filePath(QStringLiteral("Skins")));
+    // Where every file is: the write test decides between beside the program and the user's folders.
+    const std::filesystem::path programFolder = QFile::encodeName(services_.programFolder).toStdString();
+    places_ = services_.environment ? motrane::Places::decide(programFolder, services_.environment)
+                                    : motrane::Places::decide(programFolder);
+    const motrane::SkinStyle skins(skinFolder());
     skinFilling_ = 1;
     Combo_skin->clear();
     Combo_skin->addItems(skins.available());
     Combo_skin->setCurrentIndex(-1);
     skinFilling_ = 0;
 
-    rep = QDir(services_.programFolder).absolutePath() + QLatin1Char('/');
+    rep = QFile::decodeName(places_->programFolder().c_str()) + QLatin1Char('/');
     if (!installationComplete()) {
         // The configuration is not read yet: speak the language of the system.
         const bool french = QLocale::system().language() == QLocale::French;
@@ -345,7 +353,7 @@ bool TfMain::FormCreate()
     finder_ = std::make_unique<motrane::WordFinder>(FormSoluce->wordLists());
     FormAbout = new TFormAbout;
 
-    const bool firstRun = !QFileInfo::exists(programPath(QLatin1String(kConfigFile)));
+    const bool firstRun = !QFileInfo::exists(QString::fromStdString(places_->configurationFile().string()));
     languagePanel->setVisible(firstRun);
     if (firstRun) {
         languagePanel->raise();
@@ -355,15 +363,11 @@ bool TfMain::FormCreate()
     readConfiguration();
     FormOrder->setSiteAddresses(siteAddresses_);
     FormAbout->setMakerSite(makerSite());
-    FormTele->setInstaller(siteAddresses_.installer(), programPath(QStringLiteral("MotraneInstall.exe")));
-    if (!programFolderWritable()) {
-        services_.messages->inform(
-            nullptr, text("Droits insuffisants", "Unsufficient rights"),
-            text("Vous n'avez pas les droits suffisants pour écrire des fichiers dans le répertoire de Motrane.\n\n"
-                 "Le programme a besoin d'écrire des fichiers dans ce répertoire pour fonctionner correctement.",
-                 "You don't have enough rigths to write files in Motrane directory.\n\n"
-                 "Motrane needs to write some files in its own directory to work correctly."),
-            motrane::MessageBoxes::Look::Skinned);
+    FormTele->setInstaller(siteAddresses_.installer(),
+                           QDir(QString::fromStdString(places_->downloadFolder().string()))
+                               .filePath(QStringLiteral("MotraneInstall.exe")));
+    if (places_->mode() == motrane::Places::Mode::Unwritable) {
+        showRightsMessage();
         return false;
     }
 
@@ -546,8 +550,7 @@ void TfMain::loadWordLists()
         QCoreApplication::processEvents();
     };
     callbacks.yield = [] { QCoreApplication::processEvents(); };
-    const auto status = motrane::loadDictionary(services_.programFolder.toStdString(), dicoref.toStdString(),
-                                                FormSoluce->wordLists(), callbacks);
+    const auto status = motrane::loadDictionary(*places_, dicoref.toStdString(), FormSoluce->wordLists(), callbacks);
 
     finder_->prepare();  // the first search of this list need not wait for it
     chargement_ = false;
@@ -739,8 +742,7 @@ void TfMain::startVersionCheck()
     versionCheck_ = new motrane::VersionCheck(services_.network, this);
     connect(versionCheck_, &motrane::VersionCheck::newVersionFound, this, &TfMain::offerNewVersion);
     connect(versionCheck_, &motrane::VersionCheck::finished, this, [this] { VersionDetectee = true; });
-    versionCheck_->start(siteAddresses_.versionPage(),
-                         programPath(QStringLiteral("Definitions/reponse.html")).toStdString());
+    versionCheck_->start(siteAddresses_.versionPage(), places_->definitionsFolder() / "reponse.html");
 }
 
 void TfMain::offerNewVersion(const QString& version)
@@ -773,7 +775,7 @@ void TfMain::Combo_skinChange()
         return;
     if (Combo_skin->currentIndex() >= 0) {
         const QString chosen = Combo_skin->currentText();
-        const motrane::SkinStyle skins(QDir(services_.programFolder).filePath(QStringLiteral("Skins")));
+        const motrane::SkinStyle skins(skinFolder());
         const motrane::SkinParse applied = skins.apply(chosen);
         if (applied.ok()) {
             skin = chosen;
@@ -834,7 +836,7 @@ void TfMain::applyLayoutInForce()
 
 QPoint TfMain::configuredPlace() const
 {
-    motrane::IniFile ini(programPath(QLatin1String(kConfigFile)).toStdString());
+    motrane::IniFile ini(places_->configurationFile());
     ini.load();
     const QRect work = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     const QSize size = frameGeometry().size();

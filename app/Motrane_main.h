@@ -4,11 +4,13 @@
 #include <QString>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <stop_token>
 
 #include "app/ElidedLabel.h"
 #include "app/MainWindowLayout.h"
 #include "lexicon/LetterValues.h"
+#include "lexicon/Places.h"
 #include "online/SiteAddresses.h"
 #include "online/WebBrowser.h"
 
@@ -41,6 +43,8 @@ struct MainWindowServices {
     motrane::MessageBoxes* messages = nullptr;  // never null
     motrane::BrowserFactory makeBrowser{};      // the web page window's browser; none: pages are not shown
     QNetworkAccessManager* network = nullptr;   // none: no version check and no download
+    // Where the user's folders are (XDG_CONFIG_HOME, HOME, ...); empty: the process's environment.
+    motrane::Places::Environment environment{};
 };
 
 // The word finder window: start-up, configuration and language switch; it composes the query
@@ -53,8 +57,12 @@ public:
     ~TfMain() override;
 
     // Runs the start-up sequence and shows the window. False when the program must end
-    // (incomplete installation or unwritable folder); the reason has been shown.
+    // (incomplete installation, or neither the program folder nor the user's folder writable);
+    // the reason has been shown.
     bool FormCreate();
+
+    // Where this run reads and writes its files; decided at start-up.
+    const motrane::Places& places() const { return *places_; }
 
     void change_langue();
     // Ends the running state of a search (and asks the search to stop).
@@ -167,7 +175,7 @@ private:
     void placeFinderGroups();
 
     bool installationComplete() const;
-    bool programFolderWritable() const;
+    void showRightsMessage() const;
     void readConfiguration();
     void writeConfiguration() const;
     void keepFrameWhereSaved();
@@ -190,9 +198,12 @@ private:
     QString text(const char* french, const char* english) const;
     // The maker's web site, without a trailing slash.
     QString makerSite() const;
+    // A file of the data shipped beside the program.
     QString programPath(const QString& relative) const;
+    QString skinFolder() const;
 
     MainWindowServices services_;
+    std::optional<motrane::Places> places_;
     motrane::SiteAddresses siteAddresses_;
     motrane::VersionCheck* versionCheck_ = nullptr;
     motrane::LetterEditKeys* letterKeys_ = nullptr;

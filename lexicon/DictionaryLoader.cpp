@@ -1,5 +1,7 @@
 #include "lexicon/DictionaryLoader.h"
 
+#include "lexicon/Places.h"
+
 namespace motrane {
 
 std::string dictionaryFolder(std::string_view dicoref)
@@ -11,10 +13,15 @@ std::string dictionaryFolder(std::string_view dicoref)
     return {};
 }
 
+std::filesystem::path listFile(const std::filesystem::path& listFolder, int length)
+{
+    return listFolder / ("dico" + std::to_string(length) + ".txt");
+}
+
 std::filesystem::path dictionaryFile(const std::filesystem::path& programDir, std::string_view dicoref,
                                      int length)
 {
-    return programDir / "Dicos" / dictionaryFolder(dicoref) / ("dico" + std::to_string(length) + ".txt");
+    return listFile(programDir / "Dicos" / dictionaryFolder(dicoref), length);
 }
 
 void appendLines(std::string_view text, int length, WordLists& lists, const std::function<void()>& yield)
@@ -35,6 +42,25 @@ LoadStatus loadDictionary(const std::filesystem::path& programDir, std::string_v
     const LoadStatus status = loadDictionary(files, lists, callbacks);
     if (status == LoadStatus::Complete)
         lists.setIndexFolder(dictionaryFile(programDir, dicoref, kMinWordLength).parent_path());
+    return status;
+}
+
+LoadStatus loadDictionary(const Places& places, std::string_view dicoref, WordLists& lists,
+                          const LoadCallbacks& callbacks)
+{
+    if (dictionaryFolder(dicoref).empty()) {
+        lists.VidageMemoire();
+        return LoadStatus::Failed;
+    }
+    const std::filesystem::path folder = places.wordListFolder(dicoref);
+    const DictionarySource files = [&](int length) {
+        return readFileCarefully(listFile(folder, length), kDictionaryFileByteLimit);
+    };
+    const LoadStatus status = loadDictionary(files, lists, callbacks);
+    if (status == LoadStatus::Complete) {
+        lists.setIndexFolder(places.indexFolder(dicoref));
+        lists.setShippedIndexFolder(places.shippedIndexFolder(dicoref));
+    }
     return status;
 }
 

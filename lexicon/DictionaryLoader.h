@@ -9,6 +9,10 @@
 #include "lexicon/WordLists.h"
 
 namespace motrane {
+class Places;
+}
+
+namespace motrane {
 
 // What the loader tells its caller while it works. Both callbacks may be empty.
 struct LoadCallbacks {
@@ -28,6 +32,9 @@ enum class LoadStatus { Complete, Failed };
 // The folder of a word list under Dicos/ ("ODS" lives in "ODS7"); empty for an unknown list.
 std::string dictionaryFolder(std::string_view dicoref);
 
+// listFolder/dico<length>.txt
+std::filesystem::path listFile(const std::filesystem::path& listFolder, int length);
+
 // programDir/Dicos/<folder>/dico<length>.txt
 std::filesystem::path dictionaryFile(const std::filesystem::path& programDir, std::string_view dicoref,
                                      int length);
@@ -38,6 +45,12 @@ std::filesystem::path dictionaryFile(const std::filesystem::path& programDir, st
 // Each file goes through the careful reader: a folder, FIFO or device in its place fails at
 // once, and a file over 64 MiB is refused whole.
 LoadStatus loadDictionary(const std::filesystem::path& programDir, std::string_view dicoref, WordLists& lists,
+                          const LoadCallbacks& callbacks = {});
+
+// The same loading from the folder that `places` gives for `dicoref` (the user's imported list
+// when there is one); the lists learn where their index image is kept and where one made with
+// the package may lie.
+LoadStatus loadDictionary(const Places& places, std::string_view dicoref, WordLists& lists,
                           const LoadCallbacks& callbacks = {});
 
 // The same loading with the fourteen files' bytes taken from `source`, in increasing length.

@@ -185,6 +185,7 @@ void WordLists::VidageMemoire()
         indexes_[n] = Index{};
     }
     indexFolder_.clear();
+    shippedIndexFolder_.clear();
     ++generation_;
 }
 

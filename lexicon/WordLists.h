@@ -137,7 +137,7 @@ public:
     // Called once a file has been read: gives back spare capacity and indexes the list.
     void finishLength(int length);
 
-    // Empties every list and forgets the index folder.
+    // Empties every list and forgets the index folders.
     void VidageMemoire();
 
     std::size_t totalWords() const;
@@ -152,6 +152,10 @@ public:
     // once they were loaded whole), or empty for none.
     const std::filesystem::path& indexFolder() const { return indexFolder_; }
     void setIndexFolder(std::filesystem::path folder) { indexFolder_ = std::move(folder); }
+    // A folder where an image made with the package may lie, read-only: looked at when the one
+    // in the index folder is missing or stale. Empty for none.
+    const std::filesystem::path& shippedIndexFolder() const { return shippedIndexFolder_; }
+    void setShippedIndexFolder(std::filesystem::path folder) { shippedIndexFolder_ = std::move(folder); }
 
 private:
     // Open-addressing table of indexes into one list.
@@ -167,6 +171,7 @@ private:
     std::array<Index, kMaxWordLength + 1> indexes_;
     std::uint64_t generation_ = 0;
     std::filesystem::path indexFolder_;
+    std::filesystem::path shippedIndexFolder_;
 };
 
 }  // namespace motrane

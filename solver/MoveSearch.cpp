@@ -695,18 +695,25 @@ void MoveSearch::prepare()
         const std::uint64_t checksum = lists_.contentChecksum();
         const std::filesystem::path& folder = lists_.indexFolder();
         std::optional<WordGraph> graph;
-        bool imageRead = false;
+        std::optional<WordGraph> early;
+        std::filesystem::path earlyFolder;
         if (ahead_) {
-            std::optional<WordGraph> early = ahead_->graph.get();
-            imageRead = !folder.empty() && ahead_->folder == folder;
-            if (imageRead && early)
-                graph = std::move(early);
+            early = ahead_->graph.get();
+            earlyFolder = ahead_->folder;
             ahead_.reset();
         }
-        if (!graph && !folder.empty() && !imageRead)
-            graph = WordGraph::readImage(folder / kIndexImageName);
-        if (graph && !graph->madeFrom(lists_, checksum))
-            graph.reset();
+        // The image kept in the index folder, else the one made with the package: each read
+        // once, ahead of time or now, and taken only when made from these lists.
+        for (const std::filesystem::path* from : {&folder, &lists_.shippedIndexFolder()}) {
+            if (graph || from->empty())
+                continue;
+            if (*from == earlyFolder)
+                graph = std::move(early);
+            else
+                graph = WordGraph::readImage(*from / kIndexImageName);
+            if (graph && !graph->madeFrom(lists_, checksum))
+                graph.reset();
+        }
         const bool built = !graph;
         if (built) {
             graph = WordGraph::build(lists_, checksum);

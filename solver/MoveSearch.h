@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "lexicon/Places.h"
 #include "solver/Board.h"
 #include "solver/SearchControl.h"
 #include "solver/SearchRequest.h"
@@ -25,8 +26,8 @@ struct SearchBuffers;
 // opening move, scored, checked against the word list and put in the candidate list's order.
 class MoveSearch {
 public:
-    // The name of the index image kept beside the word lists' files.
-    static constexpr const char* kIndexImageName = "Motrane_index.bin";
+    // The name of the index image kept in the lists' index folder.
+    static constexpr const char* kIndexImageName = Places::kIndexImageName;
 
     // Searches `lists`, which must outlive this object. The word index is made ready on the
     // first search and again whenever the lists have been emptied since.
@@ -40,9 +41,10 @@ public:
     SearchResult search(const Board& board, const SearchRequest& request, const SearchControl& control = {});
 
     // Makes the word index ready now rather than on the first search. When the lists have an
-    // index folder, an image of the index kept there is read if it matches the lists; otherwise
-    // the index is built and its image written there for the next start (an image that cannot
-    // be read or written is simply built again).
+    // index folder, an image of the index kept there is read if it matches the lists, else the
+    // one in their shipped index folder; otherwise the index is built and its image written in
+    // the index folder for the next start (an image that cannot be read or written is simply
+    // built again).
     void prepare();
 
     // Starts reading the index image kept in `folder` on a thread of its own, while the lists

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "ProgramFolder.h"
+#include "UserHome.h"
 #include "RecordingMessageBoxes.h"
 #include "WindowTestSupport.h"
 #include "app/LanguagePanel.h"
@@ -279,14 +280,45 @@ private slots:
 
     void anUnwritableFolderEndsTheStartInTheConfiguredLanguage()
     {
-        // The write test fails: the rights message in the language just read, and the program ends.
+        // Neither the program folder nor the user's configuration folder can be written: the
+        // rights message in the language just read names both, and the program ends.
         folder->write(QStringLiteral("Motrane_Conf.ini"), configText("anglais", "TWL"));
         QDir(folder->path()).mkdir(QStringLiteral("Motrane_test.ini"));  // cannot be opened as a file
-        TfMain w({folder->path(), &messages});
+        const UserHome home(UserHome::ConfigurationUnwritable);
+        TfMain w({folder->path(), &messages, {}, nullptr, home.environment()});
         QVERIFY(!w.FormCreate());
         QCOMPARE(messages.boxes.size(), size_t(1));
         QCOMPARE(messages.boxes[0].title, QStringLiteral("Unsufficient rights"));
-        QVERIFY(messages.boxes[0].text.startsWith(QStringLiteral("You don't have enough rigths to write files in Motrane directory.\n\n")));
+        QCOMPARE(messages.boxes[0].text,
+                 QStringLiteral("You don't have enough rigths to write files in Motrane directory.\n\n"
+                                "Motrane needs to write some files in its own directory to work correctly.\n\n"
+                                "Folders tried:\n") +
+                     folder->path() + QLatin1Char('\n') + home.file(QStringLiteral("config/motrane")));
+    }
+
+    void anUnwritableProgramFolderKeepsTheSettingsInTheUsersFolder()
+    {
+        // Installed where the player cannot write: no rights message; the configuration lives in
+        // $XDG_CONFIG_HOME/motrane and nothing is written beside the program.
+        QDir(folder->path()).mkdir(QStringLiteral("Motrane_test.ini"));  // the write test fails there
+        const UserHome home;
+        {
+            TfMain w({folder->path(), &messages, {}, nullptr, home.environment()});
+            QVERIFY(w.FormCreate());
+            QCOMPARE(w.places().mode(), motrane::Places::Mode::Installed);
+            QVERIFY(w.languagePanel->isVisible());  // no configuration yet: a first run
+            w.languagePanel->RadioBox2->setChecked(true);
+            QTest::mouseClick(w.languagePanel->Button_langue, Qt::LeftButton);
+            QVERIFY(w.FormSoluce->wordLists().contains("COLOUR"));
+            QVERIFY(w.close());
+        }
+        QVERIFY(messages.boxes.empty());
+        QVERIFY(!QFileInfo::exists(folder->file(QStringLiteral("Motrane_Conf.ini"))));
+        QVERIFY(home.read(QStringLiteral("config/motrane/Motrane_Conf.ini")).contains("\r\nDicoref=SOW\r\n"));
+        TfMain again({folder->path(), &messages, {}, nullptr, home.environment()});
+        QVERIFY(again.FormCreate());
+        QVERIFY(!again.languagePanel->isVisible());
+        QCOMPARE(again.dicoref, QStringLiteral("SOW"));
     }
 
     void aFifoUnderTheProbeNameNeverHoldsTheStart()
@@ -309,7 +341,8 @@ private slots:
                     ::close(reader);
             }
         });
-        TfMain w({folder->path(), &messages});
+        const UserHome home(UserHome::ConfigurationUnwritable);
+        TfMain w({folder->path(), &messages, {}, nullptr, home.environment()});
         const bool created = w.FormCreate();
         started = true;
         watchdog.join();

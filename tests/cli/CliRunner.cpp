@@ -51,11 +51,12 @@ std::vector<std::string> fields(const std::string& line)
 
 std::string miniDir() { return std::string(MOTRANE_TEST_DATA) + "/mini"; }
 
-CliRun runCli(const std::string& arguments)
+CliRun runCli(const std::string& arguments, const std::string& environment)
 {
     const std::string base = "/tmp/motrane-cli-test-" + std::to_string(::getpid());
     const std::string outPath = base + ".out", errPath = base + ".err";
-    const std::string command = std::string(MOTRANE_CLI) + " " + arguments + " >" + outPath + " 2>" + errPath +
+    const std::string command = (environment.empty() ? std::string() : "env " + environment + " ") +
+                                std::string(MOTRANE_CLI) + " " + arguments + " >" + outPath + " 2>" + errPath +
                                 " </dev/null";
     CliRun run;
     const int raw = std::system(command.c_str());

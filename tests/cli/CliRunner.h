@@ -12,7 +12,8 @@ struct CliRun {
 };
 
 // Runs motrane-cli with `arguments` (already quoted for the shell) and captures its outputs.
-CliRun runCli(const std::string& arguments);
+// `environment` (for env(1), already quoted) changes its environment: "-u XDG_DATA_HOME HOME=/x".
+CliRun runCli(const std::string& arguments, const std::string& environment = {});
 
 // Quotes one argument for the shell.
 std::string shellQuote(const std::string& text);

@@ -37,7 +37,7 @@ foreach(list ODS7 SOW TWL)
     expect("EXISTS \"${home}/Dicos/${list}/dico${n}.txt\"" "${home}/Dicos/${list}/dico${n}.txt installed")
   endforeach()
 endforeach()
-foreach(file Skins/Cooller.skn Aide/Motrane_Aide.htm Aide/Motrane_Help.htm)
+foreach(file Skins/Cooller.skn Aide/Motrane_Aide.htm Aide/Motrane_Help.htm Motrane_installed.txt)
   expect("EXISTS \"${home}/${file}\"" "${home}/${file} installed")
 endforeach()
 # Nothing of the build's own state travels: no configuration file, no test leftovers.
@@ -71,11 +71,23 @@ if(WITH_GUI)
   expect("EXISTS \"${PREFIX}/share/icons/hicolor/scalable/apps/motrane.svg\"" "scalable icon installed")
 endif()
 
-# Data beside the program: started through its link from elsewhere, it finds its word lists.
-execute_process(COMMAND "${PREFIX}/bin/motrane-cli" check --list SOW QUIXOTE
+# Data beside the program: started through its link from elsewhere, it finds its word lists. An
+# installed copy writes nothing beside itself: what it keeps goes under the user's folders.
+set(user_home "${PREFIX}-home")
+file(REMOVE_RECURSE "${user_home}")
+file(MAKE_DIRECTORY "${user_home}")
+file(GLOB_RECURSE before LIST_DIRECTORIES true "${PREFIX}/lib/motrane/*")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=XDG_CONFIG_HOME --unset=XDG_CACHE_HOME
+                        --unset=XDG_DATA_HOME "HOME=${user_home}" "${PREFIX}/bin/motrane-cli" check --list SOW QUIXOTE
                 WORKING_DIRECTORY "${PREFIX}/share"
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 expect("status EQUAL 0 AND output MATCHES \"accepted\"" "the installed motrane-cli checks a word from another folder (${status}: ${output}${errors})")
+file(GLOB_RECURSE after LIST_DIRECTORIES true "${PREFIX}/lib/motrane/*")
+if(NOT before STREQUAL after)
+  list(APPEND failures "the installed motrane-cli wrote nothing in ${PREFIX}/lib/motrane")
+endif()
+expect("IS_DIRECTORY \"${user_home}/.config/motrane\"" "the installed motrane-cli keeps its place in the user's folders")
+file(REMOVE_RECURSE "${user_home}")
 
 if(failures)
   list(JOIN failures "\n  " text)

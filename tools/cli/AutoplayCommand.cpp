@@ -57,7 +57,8 @@ int runAutoplay(int argc, char** argv)
     }
 
     WordLists lists;
-    if (!loadWordListsOrReport(programDir(*options), *list, lists))
+    const Places where = places(*options);
+    if (!loadWordListsOrReport(where, *list, lists))
         return kExitUsage;
     MoveSearch search(lists);
     DrawBag bag = seed ? DrawBag(*seed) : DrawBag();

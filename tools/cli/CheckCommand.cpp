@@ -32,7 +32,8 @@ int runCheck(int argc, char** argv)
         return kExitUsage;
     }
     WordLists lists;
-    if (!loadWordListsOrReport(programDir(*options), *list, lists))
+    const Places where = places(*options);
+    if (!loadWordListsOrReport(where, *list, lists))
         return kExitUsage;
     const auto result = checkWord(lists, word);
     if (result.verdict == WordCheckResult::Verdict::Accepted) {

@@ -59,6 +59,8 @@ std::filesystem::path programDir(const CliOptions& options)
     return exe.parent_path();
 }
 
+Places places(const CliOptions& options) { return Places::decide(programDir(options)); }
+
 std::optional<std::string> listOption(const CliOptions& options)
 {
     auto list = options.get("list");

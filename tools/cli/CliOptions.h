@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "lexicon/Places.h"
+
 namespace motrane::cli {
 
 // Exit statuses shared by every subcommand.
@@ -28,6 +30,10 @@ std::optional<CliOptions> parseOptions(int argc, char** argv, int first, const s
 
 // The folder holding Dicos/: --dir when given, else the folder of the running executable.
 std::filesystem::path programDir(const CliOptions& options);
+
+// The places of the program in programDir(options): its bundled data, and the user's files
+// beside it (portable) or in the user's folders (installed), as the windows decide them.
+Places places(const CliOptions& options);
 
 // "ODS", "SOW" or "TWL" from --list; nullopt (with a message on stderr) otherwise.
 std::optional<std::string> listOption(const CliOptions& options);

@@ -128,7 +128,8 @@ int runFind(int argc, char** argv)
     query.language = *list == "ODS" ? Language::French : Language::English;
 
     WordLists lists;
-    if (!loadWordListsOrReport(programDir(*options), *list, lists))
+    const Places where = places(*options);
+    if (!loadWordListsOrReport(where, *list, lists))
         return kExitUsage;
     WordFinder finder(lists);
     const FinderResult result = finder.search(query);

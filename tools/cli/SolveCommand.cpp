@@ -113,9 +113,15 @@ int runSolve(int argc, char** argv)
 
     WordLists lists;
     MoveSearch search(lists);
-    // The index image kept beside the list is read while the list loads.
-    search.readImageAhead(dictionaryFile(programDir(*options), *list, kMinWordLength).parent_path());
-    if (!loadWordListsOrReport(programDir(*options), *list, lists))
+    // The index image is read while the list loads: the one kept, else the one made with the package.
+    const Places where = places(*options);
+    const std::filesystem::path kept = where.indexFolder(*list);
+    const std::filesystem::path shipped = where.shippedIndexFolder(*list);
+    std::error_code missing;
+    search.readImageAhead(shipped.empty() || std::filesystem::exists(kept / MoveSearch::kIndexImageName, missing)
+                              ? kept
+                              : shipped);
+    if (!loadWordListsOrReport(where, *list, lists))
         return kExitUsage;
     const Language language = *list == "ODS" ? Language::French : Language::English;
     const SearchResult result = search.search(board, SearchRequest{rack.text(), lengths, language});

@@ -20,6 +20,7 @@
 #include "app/solver/SearchGroup.h"
 #include "app/solver/SearchRunner.h"
 #include "lexicon/DictionaryLoader.h"
+#include "lexicon/Places.h"
 
 int main(int argc, char** argv)
 {
@@ -41,7 +42,7 @@ int main(int argc, char** argv)
     TFormSoluce window;
     window.setMessageBoxes(&messages);
     window.retranslate(list == "ODS" ? motrane::Language::French : motrane::Language::English);
-    if (motrane::loadDictionary(folder.toStdString(), list.toStdString(), window.wordLists()) !=
+    if (motrane::loadDictionary(motrane::Places::decide(folder.toStdString()), list.toStdString(), window.wordLists()) !=
         motrane::LoadStatus::Complete) {
         std::fprintf(stderr, "solver-shot: cannot read the %s word list under %s\n", qPrintable(list), qPrintable(folder));
         return 2;
