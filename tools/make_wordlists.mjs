@@ -6,7 +6,6 @@
 //
 //   node make_wordlists.mjs french-spellings NODE_MODULES
 //   node make_wordlists.mjs generate OUT_DIR NODE_MODULES BRITISH_DICT AMERICAN_DICT FRENCH_ANALYSES
-//   node make_wordlists.mjs import   OUT_DIR LIST FILE
 //
 // french-spellings prints the French source's spellings that make a word of
 // the list, one a line; FRENCH_ANALYSES is what french_lexicon.py says of them.
@@ -205,47 +204,12 @@ function generate(outDir, nodeModules, britishFile, americanFile, frenchAnalyses
   for (const list of LISTS) console.log(`${list}: ${totals[list]} words`);
 }
 
-function importList(outDir, list, file) {
-  if (!LISTS.includes(list)) die(`unknown list ${list} (expected ${LISTS.join(', ')})`, 2);
-  let text;
-  try {
-    text = fs.readFileSync(file, 'latin1');
-  } catch (e) {
-    die(`cannot read ${file}: ${e.message}`);
-  }
-  if (text.charCodeAt(0) === 0xef && text.charCodeAt(1) === 0xbb && text.charCodeAt(2) === 0xbf) {
-    text = text.slice(3); // UTF-8 byte order mark
-  }
-  const words = [];
-  let skipped = 0;
-  let empty = 0;
-  for (const line of text.split(/\r?\n|\r/)) {
-    const t = line.trim();
-    if (t === '') {
-      empty++;
-      continue;
-    }
-    // Only plain ASCII letters count; upper-casing is done after the test so
-    // that no other character can turn into A-Z.
-    if (/^[A-Za-z]+$/.test(t) && WORD_RE.test(t.toUpperCase())) words.push(t.toUpperCase());
-    else skipped++;
-  }
-  const total = writeList(outDir, list, words);
-  const dups = words.length - total;
-  console.log(`${list}: ${total} words written to ${path.join(outDir, list)}`);
-  console.log(`skipped ${skipped} line(s) that are not ${MIN_LEN}-${MAX_LEN} letters A-Z, ${empty} empty line(s), ${dups} duplicate(s)`);
-  if (total === 0) die('warning: the imported list is empty');
-}
-
 const [mode, ...args] = process.argv.slice(2);
 if (mode === 'french-spellings' && args.length === 1) {
   frenchSpellings(...args);
 } else if (mode === 'generate' && args.length === 5) {
   generate(...args);
-} else if (mode === 'import' && args.length === 3) {
-  importList(...args);
 } else {
   die('usage: make_wordlists.mjs french-spellings NODE_MODULES\n' +
-      '       make_wordlists.mjs generate OUT_DIR NODE_MODULES BRITISH_DICT AMERICAN_DICT FRENCH_ANALYSES\n' +
-      '       make_wordlists.mjs import OUT_DIR LIST FILE', 2);
+      '       make_wordlists.mjs generate OUT_DIR NODE_MODULES BRITISH_DICT AMERICAN_DICT FRENCH_ANALYSES', 2);
 }

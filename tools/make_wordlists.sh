@@ -30,7 +30,8 @@ usage: $(basename "$0") [generate]
        $(basename "$0") import ODS7|SOW|TWL FILE
 
   generate   rebuild the bundled ODS7, SOW and TWL lists (default)
-  import     turn FILE (one word per line) into the Dicos/<LIST>/ layout
+  import     turn FILE (one word per line) into the Dicos/<LIST>/ layout,
+             with motrane-cli import (\$MOTRANE_CLI, else build/bin/motrane-cli)
 
 Output folder: \$MOTRANE_DICOS_DIR, or Dicos/ at the repository root.
 EOF
@@ -110,16 +111,30 @@ do_generate() {
   echo "Lists written under $(cd "$out_dir" && pwd)"
 }
 
+# The importer is motrane-cli's: the one the window uses. $MOTRANE_CLI names it, else the build's.
+find_cli() {
+  local candidate
+  for candidate in "${MOTRANE_CLI:-}" "$script_dir/../build/bin/motrane-cli" "$(command -v motrane-cli || true)"; do
+    if [[ -n "$candidate" && -x "$candidate" ]]; then
+      printf '%s\n' "$candidate"
+      return
+    fi
+  done
+  echo "make_wordlists: motrane-cli not found: build Motrane first (cmake --build build) or set MOTRANE_CLI" >&2
+  exit 1
+}
+
 do_import() {
   local list="$1" file="$2"
   case "$list" in
-    ODS7|SOW|TWL) ;;
+    ODS7|ODS) list=ODS ;;
+    SOW|TWL) ;;
     *) echo "make_wordlists: unknown list '$list'" >&2; usage ;;
   esac
-  [[ -f "$file" && -r "$file" ]] || { echo "make_wordlists: cannot read '$file'" >&2; exit 1; }
-  need node
+  local cli
+  cli="$(find_cli)"
   mkdir -p "$out_dir"
-  node "$helper" import "$out_dir" "$list" "$file"
+  "$cli" import --into "$out_dir" --list "$list" "$file"
 }
 
 case "${1:-generate}" in

@@ -7,6 +7,7 @@
 #include "CliOptions.h"
 #include "FindCommand.h"
 #include "GcgCommand.h"
+#include "ImportCommand.h"
 #include "SolveCommand.h"
 
 namespace {
@@ -26,6 +27,9 @@ const Command kCommands[] = {
     {"solve", runSolve, kSolveUsage, "the moves the rack allows on a board, best first"},
     {"autoplay", runAutoplay, kAutoplayUsage, "a game played alone, turn by turn"},
     {"gcg", runGcg, kGcgUsage, "replays a GCG game file and compares its scores with ours"},
+    {"import", runImport, kImportUsage, "a word list of one's own (one word a line) in place of the bundled one"},
+    {"restore", runRestore, kRestoreUsage, "back to the bundled word list"},
+    {"index", runIndex, kIndexUsage, "make the index image the board solver reads at start-up"},
 };
 
 void printUsage(std::ostream& out)
