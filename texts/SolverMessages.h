@@ -39,6 +39,45 @@ enum class SolverMessage {
     SaveFailed,           // %1: the file
     ReplaceTitle,
     ReplaceQuestion,      // %1: the file
+    RecordTurn,           // the game record's column captions
+    RecordPlayer,
+    RecordRack,
+    RecordWord,
+    RecordPosition,
+    RecordPoints,
+    RecordTotal,
+    RecordPass,           // what the record's word column shows for a line that is not a play
+    RecordExchange,       // %1: the tiles exchanged, or how many
+    RecordWithdrawn,      // %1: the word taken back
+    RecordChallengeBonus,
+    RecordEndRack,        // %1: the tiles left on the rack
+    RecordTimePenalty,
+    UndoTip,              // %1: what undo takes back
+    RedoTip,              // %1: what redo brings back
+    NothingToUndo,
+    NothingToRedo,
+    StepTileLaid,         // the names of the steps of a game, for the undo and redo tips
+    StepTileRemoved,
+    StepBlankSwitched,
+    StepWordTyped,
+    StepMovePlayed,
+    StepAutomaticTurn,
+    StepRackDrawn,
+    StepBoardCleared,
+    StepGameLoaded,
+    StepGcgImported,
+    FinalScore,           // after "fini": %1 the score, %2 the turns
+    NoMove,               // %1: why the word typed is no move
+    MoveRecorded,         // %1: the word, %2: its points
+    UnknownWords,         // after MoveRecorded, %1: the words the list lacks
+    NoNewTile,            // why tiles typed are no move
+    TileChanged,
+    NotInOneLine,
+    GapInMove,
+    NotConnected,
+    NoWordFormed,
+    TooManyTiles,
+    NotOnRack,
 };
 
 // The text of `message` in `language` (UTF-8); empty for no language.

@@ -15,19 +15,23 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include "app/solver/BoardMarks.h"
+#include "app/solver/BoardTyping.h"
 #include "app/solver/BoardView.h"
 #include "app/solver/CandidateList.h"
+#include "app/solver/DrawBagGroup.h"
+#include "app/solver/GameController.h"
+#include "app/solver/GameRecordPanel.h"
 #include "app/solver/OwnFont.h"
 #include "app/solver/PiocheGroup.h"
 #include "app/solver/SearchGroup.h"
 #include "app/solver/SearchRunner.h"
 #include "app/solver/SolverWindowLayout.h"
 #include "app/solver/TileHints.h"
-#include "lexicon/AtomicFile.h"
-#include "lexicon/FileReader.h"
 #include "solver/BoardWords.h"
+#include "solver/MoveEntry.h"
 #include "solver/Rack.h"
 #include "solver/SavedGame.h"
 #include "texts/InterfaceTexts.h"
@@ -56,24 +60,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry
     return button;
 }
 
-bool onBoard(int x, int y) { return x >= 1 && x <= kSize && y >= 1 && y <= kSize; }
-
-SolverMessage readFailureMessage(motrane::ReadFailure failure)
-{
-    switch (failure) {
-    case motrane::ReadFailure::Missing:
-        return SolverMessage::FileMissing;
-    case motrane::ReadFailure::NotRegularFile:
-        return SolverMessage::FileNotRegular;
-    case motrane::ReadFailure::TooLarge:
-        return SolverMessage::FileTooLarge;
-    case motrane::ReadFailure::None:
-    case motrane::ReadFailure::Unreadable:
-        break;
-    }
-    return SolverMessage::FileUnreadable;
-}
-
 }  // namespace
 
 TFormSoluce::TFormSoluce(QWidget* parent)
@@ -81,14 +67,13 @@ TFormSoluce::TFormSoluce(QWidget* parent)
     , wordLists_(std::make_unique<motrane::WordLists>())
     , runner_(new motrane::SearchRunner(*wordLists_, this))
     , waitingTimer_(new QTimer(this))
+    , game_(new motrane::GameController(this))
 {
     setObjectName(QStringLiteral("FormSoluce"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     // A skin may give the window its background.
     setAttribute(Qt::WA_StyledBackground);
-    setMinimumSize(kNormalWidth, kHeight);
-    setMaximumSize(kWideWidth, kHeight);
-    resize(kNormalWidth, kHeight);
+    setFixedSize(kWidth, kHeight);
 
     PanelPlateau = makeControl<BoardView>(this, "PanelPlateau", {7, 7, 425, 470});
     GroupBox_pioche = makeControl<motrane::PiocheGroup>(this, "GroupBox_pioche", {7, 483, 252, 120});
@@ -96,7 +81,7 @@ TFormSoluce::TFormSoluce(QWidget* parent)
     GroupBox_resultats = makeControl<motrane::CandidateList>(this, "GroupBox_resultats", {438, 7, 348, 470});
     buildButtons();
     buildStatusArea();
-    buildWideArea();
+    buildGameColumn();
 
     // The design texts are the French ones.
     motrane::applyTexts(this, motrane::solverWindowTexts(), motrane::Language::French);
@@ -107,12 +92,15 @@ TFormSoluce::TFormSoluce(QWidget* parent)
         return motrane::boardTileHint(plateau.letter(x, y), plateau.isBlank(x, y), motrane::Board::premiumCode(x, y),
                                       language_);
     });
-    placeArrow(courX, courY);
-    GroupBox_pioche->setWordRoom(kSize + 1 - courX);
+    typing_ = new motrane::BoardTyping({plateau, restantes_, courX, courY, horizontal, old_mot}, *PanelPlateau,
+                                       *GroupBox_pioche, this);
+    typing_->home();
     affiche_restantes();
     showBag();
 
     files_.setMessageBoxes(messages_);
+    markSaved();
+    game_->reset(gameState());
     waitingTimer_->setSingleShot(true);
     waitingTimer_->setInterval(kWaitingPanelDelayMs);
     connectPanels();
@@ -142,19 +130,18 @@ void TFormSoluce::buildButtons()
 
 void TFormSoluce::buildStatusArea()
 {
-    ProgressBar = makeControl<QProgressBar>(this, "ProgressBar", {7, 609, kNormalWidth - 16, 12});
+    ProgressBar = makeControl<QProgressBar>(this, "ProgressBar", {7, 609, kWidth - 16, 12});
     ProgressBar->setTextVisible(false);
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
 
-    StatusBarPioche = makeControl<QStatusBar>(this, "StatusBarPioche", {0, 624, kNormalWidth, 21});
+    StatusBarPioche = makeControl<QStatusBar>(this, "StatusBarPioche", {0, 624, kWidth, 21});
     StatusBarPioche->setSizeGripEnabled(false);
     StatusPanelPioche = motrane::named(new motrane::ElidedLabel(StatusBarPioche), "StatusPanelPioche");
     StatusBarPioche->addWidget(StatusPanelPioche, 1);
 
-    StatusBar = makeControl<QStatusBar>(this, "StatusBar", {0, 645, kNormalWidth, 21});
-    // The grip widens the window to the draw bag and automatic play.
-    StatusBar->setSizeGripEnabled(true);
+    StatusBar = makeControl<QStatusBar>(this, "StatusBar", {0, 645, kWidth, 21});
+    StatusBar->setSizeGripEnabled(false);
     StatusPanel1 = motrane::named(new motrane::ElidedLabel(StatusBar), "StatusPanel1");
     StatusPanel1->setMinimumWidth(260);
     StatusBar->addWidget(StatusPanel1);
@@ -162,23 +149,20 @@ void TFormSoluce::buildStatusArea()
     StatusBar->addWidget(StatusPanel2, 1);
 }
 
-void TFormSoluce::buildWideArea()
+void TFormSoluce::buildGameColumn()
 {
-    Memo1 = makeControl<QPlainTextEdit>(this, "Memo1", {827, 7, 260, 262});
-    motrane::setOwnFont(Memo1, motrane::fixedPitchFont(9));
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    GroupBox_partie = makeControl<motrane::GameRecordPanel>(this, "GroupBox_partie", {792, 7, 350, 470});
+    GroupBox_sac = makeControl<motrane::DrawBagGroup>(this, "GroupBox_sac", {792, 483, 350, 120});
+    pioche_memo = GroupBox_sac->pioche_memo;
+    lbl_lettres = GroupBox_sac->lbl_lettres;
+    btn_tirage = GroupBox_sac->btn_tirage;
+    btn_auto = GroupBox_sac->btn_auto;
+    lbl_score = GroupBox_sac->lbl_score;
+
+    Memo1 = makeControl<QPlainTextEdit>(this, "Memo1", {7, 7, 260, 262});
     Memo1->setReadOnly(true);
-    lbl_lettres = makeControl<QLabel>(this, "lbl_lettres", {835, 280, 60, 16});
-    pioche_memo = makeControl<QPlainTextEdit>(this, "pioche_memo", {835, 298, 56, 280});
-    motrane::setOwnFont(pioche_memo, motrane::fixedPitchFont(9));
-    pioche_memo->setReadOnly(true);
-    btn_tirage = makeButton(this, "btn_tirage", {900, 298, 150, kButtonHeight});
-    btn_auto = makeButton(this, "btn_auto", {900, 330, 150, kButtonHeight});
-    // Above the progress bar, which runs under the whole width.
-    lbl_score = makeControl<QLabel>(this, "lbl_score", {835, 586, 200, 16});
-    lbl_score->setText(QString::fromUtf8(motrane::solverMessage(SolverMessage::Score, language_)).trimmed());
-    ListBoxPioche = makeControl<QListWidget>(this, "ListBoxPioche", {1060, 298, 30, 100});
+    Memo1->hide();
+    ListBoxPioche = makeControl<QListWidget>(this, "ListBoxPioche", {7, 7, 30, 100});
     ListBoxPioche->hide();
 }
 
@@ -195,8 +179,9 @@ void TFormSoluce::connectPanels()
     connect(GroupBox_pioche, &PiocheGroup::rackChanged, this, &TFormSoluce::Edit_piocheChange);
     connect(GroupBox_pioche, &PiocheGroup::searchRequested, this, &TFormSoluce::Btn_chercherClick);
     connect(GroupBox_pioche, &PiocheGroup::wordChanged, this, &TFormSoluce::Edit_motChange);
-    connect(GroupBox_pioche, &PiocheGroup::arrowKey, this, &TFormSoluce::arrowKey);
+    connect(GroupBox_pioche, &PiocheGroup::arrowKey, typing_, &motrane::BoardTyping::arrowKey);
     connect(GroupBox_pioche, &PiocheGroup::switchDirection, this, &TFormSoluce::flecheClick);
+    connect(GroupBox_pioche, &PiocheGroup::wordConfirmed, this, &TFormSoluce::Edit_motConfirm);
     connect(GroupBox_pioche, &PiocheGroup::definitionRequested, this, &TFormSoluce::DefinitionClick);
 
     connect(GroupBox_Recherche, &SearchGroup::searchClicked, this, &TFormSoluce::Btn_chercherClick);
@@ -223,6 +208,31 @@ void TFormSoluce::connectPanels()
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, btn_save, &QPushButton::click);
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, btn_open, &QPushButton::click);
 
+    using motrane::GameRecordPanel;
+    connect(GroupBox_partie, &GameRecordPanel::undoClicked, this, &TFormSoluce::btn_annulerClick);
+    connect(GroupBox_partie, &GameRecordPanel::redoClicked, this, &TFormSoluce::btn_retablirClick);
+    connect(GroupBox_partie, &GameRecordPanel::entryActivated, this, &TFormSoluce::ListViewPartieDblClick);
+    connect(game_, &motrane::GameController::changed, this, &TFormSoluce::showGame);
+
+    using motrane::BoardTyping;
+    connect(typing_, &BoardTyping::tileLaid, this, [this] { PartieSauvee = false; });
+    connect(typing_, &BoardTyping::remainingChanged, this, &TFormSoluce::affiche_restantes);
+    connect(typing_, &BoardTyping::startSquareChosen, this, [this] {
+        game_->endTyping();
+        RangeLettres();
+    });
+    connect(typing_, &BoardTyping::wordLaid, this, [this] {
+        boardChanged();
+        game_->typed(gameState());
+    });
+    connect(typing_, &BoardTyping::tileClicked, this, [this](motrane::StepKind kind) {
+        game_->keepRack(pioche.toStdString());
+        RangeLettres();
+        boardChanged();
+        game_->step(kind, gameState());
+    });
+    connect(typing_, &BoardTyping::noArrow, this, [this] { inform(message(SolverMessage::NoArrow)); });
+
     connect(runner_, &SearchRunner::finished, this, &TFormSoluce::searchFinished);
     connect(runner_, &SearchRunner::progress, this,
             [this](double done) { ProgressBar->setValue(static_cast<int>(done * ProgressBar->maximum())); });
@@ -247,34 +257,27 @@ void TFormSoluce::retranslate(motrane::Language language)
 {
     if (language == motrane::Language::None)
         return;
+    const bool changed = language != language_;
     language_ = language;
     files_.setLanguage(language);
     motrane::applyTexts(this, motrane::solverWindowTexts(), language);
     setWindowTitle(QString::fromLatin1(kCaption));
     GroupBox_resultats->setLanguage(language);
+    GroupBox_partie->setLanguage(language);
     GroupBox_Recherche->showSearching(!stop && runner_->searching(), language);
     showAutoCaption();
     PanelPlateau->layOutRack(pioche, language);
+    if (changed) {
+        // The letters of another language: the steps kept hold the other set, so the history
+        // starts again here, the game on the board kept.
+        countRemainingLetters();
+        game_->reset(gameState());
+    }
     affiche_restantes();
+    showGame();
 }
 
 // ---------------------------------------------------------------- the board
-
-void TFormSoluce::CreerPion(int x, int y, char letter, bool joker)
-{
-    plateau.poser(x, y, letter, joker);
-    PartieSauvee = false;
-    restantes_.retire_restante(joker ? '?' : letter);
-    affiche_restantes();
-}
-
-bool TFormSoluce::retirePion(int x, int y)
-{
-    const bool blank = plateau.isBlank(x, y);
-    restantes_.rendre(blank ? '?' : plateau.letter(x, y));
-    plateau.vide_case(x, y);
-    return blank;
-}
 
 void TFormSoluce::affiche_restantes()
 {
@@ -292,8 +295,7 @@ void TFormSoluce::boardChanged()
     PanelPlateau->fond->refresh();
     markRefusedWords();
     // A tile laid or taken off under the arrow changes how the arrow is drawn.
-    if (PanelPlateau->arrowShown())
-        placeArrow(arrowX_, arrowY_);
+    typing_->refreshArrow();
 }
 
 void TFormSoluce::markRefusedWords()
@@ -309,136 +311,46 @@ void TFormSoluce::markRefusedWords()
     PanelPlateau->marks->setRefused(std::move(refused));
 }
 
-void TFormSoluce::placeArrow(int x, int y)
-{
-    arrowX_ = x;
-    arrowY_ = y;
-    PanelPlateau->showArrow(x, y, horizontal, !plateau.isEmpty(x, y));
-}
+void TFormSoluce::fondMouseDown(int x, int y) { typing_->fondMouseDown(x, y); }
+void TFormSoluce::flecheClick() { typing_->flecheClick(); }
+void TFormSoluce::Edit_motChange() { typing_->Edit_motChange(); }
+void TFormSoluce::Btn_placerClick() { typing_->Btn_placerClick(); }
+void TFormSoluce::PSMouseDown(int x, int y, Qt::MouseButton button) { typing_->PSMouseDown(x, y, button); }
 
-void TFormSoluce::setStartCell(int x, int y)
+void TFormSoluce::Edit_motConfirm()
 {
-    courX = x;
-    courY = y;
-    placeArrow(x, y);
-    GroupBox_pioche->setWordRoom(kSize + 1 - (horizontal ? courX : courY));
-    old_mot.clear();
-    GroupBox_pioche->clearWordQuietly();
-    GroupBox_pioche->Edit_mot->setFocus();
-    RangeLettres();
-}
-
-void TFormSoluce::fondMouseDown(int x, int y)
-{
-    if (!onBoard(x, y))
+    if (!game_->typing())
         return;
-    setStartCell(x, y);
-}
-
-void TFormSoluce::flecheClick()
-{
-    // From the square the arrow stands on, which may lie after the word just typed.
-    const bool shown = PanelPlateau->arrowShown();
-    const int x = shown ? arrowX_ : courX;
-    const int y = shown ? arrowY_ : courY;
-    horizontal = !horizontal;
-    setStartCell(x, y);
-}
-
-void TFormSoluce::arrowKey(int dx, int dy)
-{
-    const bool shown = PanelPlateau->arrowShown();
-    const int x = shown ? arrowX_ + dx : courX;
-    const int y = shown ? arrowY_ + dy : courY;
-    setStartCell(std::clamp(x, 1, kSize), std::clamp(y, 1, kSize));
-}
-
-void TFormSoluce::Edit_motChange()
-{
-    if (PanelPlateau->arrowShown()) {
-        Btn_placerClick();
-        return;
+    const motrane::ConfirmedWord confirmed = game_->confirmWord(gameState(), language_, *wordLists_);
+    if (confirmed.move) {
+        GroupBox_pioche->setRack(QString::fromStdString(confirmed.rack));
+        typing_->wordPlayed();
     }
-    // No arrow after a preview or a move played: nothing is laid until a square is chosen.
-    if (GroupBox_pioche->word().isEmpty())
-        return;
-    GroupBox_pioche->clearWordQuietly();
-    inform(message(SolverMessage::NoArrow));
-}
-
-void TFormSoluce::Btn_placerClick()
-{
-    clearResults();
-    const QString word = GroupBox_pioche->word().toUpper();
-    const int dx = horizontal ? 1 : 0;
-    const int dy = horizontal ? 0 : 1;
-
-    // The word laid before comes off, square by square; a blank it had stays a blank on its square.
-    std::array<bool, kSize + 1> wasBlank{};
-    int x = courX;
-    int y = courY;
-    for (int i = 0; i < old_mot.size() && onBoard(x, y); ++i, x += dx, y += dy) {
-        if (!plateau.isEmpty(x, y))
-            wasBlank[static_cast<std::size_t>(i)] = retirePion(x, y);
-    }
-    affiche_restantes();
-
-    x = courX;
-    y = courY;
-    QString laid;
-    for (const QChar c : word) {
-        const std::size_t i = static_cast<std::size_t>(laid.size());
-        // A tile the word runs over is replaced by the typed letter.
-        if (!plateau.isEmpty(x, y))
-            wasBlank[i] = retirePion(x, y);
-        CreerPion(x, y, c.toLatin1(), wasBlank[i]);
-        laid += c;
-        if (!onBoard(x + dx, y + dy))
-            break;
-        x += dx;
-        y += dy;
-        placeArrow(x, y);
-    }
-    old_mot = laid;
-    if (word.isEmpty())
-        placeArrow(courX, courY);
-    boardChanged();
-}
-
-void TFormSoluce::PSMouseDown(int x, int y, Qt::MouseButton button)
-{
-    const char letter = plateau.letter(x, y);
-    const bool blank = plateau.isBlank(x, y);
-    plateau.vide_case(x, y);
-    if (button == Qt::RightButton)
-        CreerPion(x, y, letter, !blank);
-    restantes_.rendre(blank ? '?' : letter);
-    affiche_restantes();
-    old_mot.clear();
-    GroupBox_pioche->clearWordQuietly();
-    RangeLettres();
-    boardChanged();
+    StatusPanel1->setText(confirmed.status);
 }
 
 void TFormSoluce::Btn_viderClick()
 {
+    game_->keepRack(pioche.toStdString());
+    clearBoard();
+    // The game goes, record and all, as one step that undo brings back.
+    game_->step(motrane::StepKind::BoardCleared, gameState({}));
+}
+
+void TFormSoluce::clearBoard()
+{
+    game_->endTyping();
     GroupBox_pioche->setRack(QString());
     PanelPlateau->clearRack();
     plateau.plateau_init();
-    PartieSauvee = true;
-    courX = 8;
-    courY = 8;
-    horizontal = true;
-    placeArrow(courX, courY);
-    GroupBox_pioche->setWordRoom(kSize + 1 - courX);
-    old_mot.clear();
-    GroupBox_pioche->clearWordQuietly();
+    typing_->home();
     GroupBox_pioche->Edit_def->clear();
     GroupBox_resultats->Edit_def2->clear();
     RangeLettres();
     restantes_.restantes_init(language_);
     affiche_restantes();
     boardChanged();
+    markSaved();
 }
 
 // ---------------------------------------------------------------- the rack and the bag
@@ -458,18 +370,19 @@ void TFormSoluce::Edit_piocheChange()
 
 void TFormSoluce::pioche_lettres()
 {
+    game_->keepRack(pioche.toStdString());
+    drawTiles();
+    game_->step(motrane::StepKind::RackDrawn, gameState());
+}
+
+void TFormSoluce::drawTiles()
+{
     const std::string drawn = drawBag_.pioche_lettres(pioche.toStdString());
     GroupBox_pioche->setRack(QString::fromStdString(drawn));
     showBag();
 }
 
-void TFormSoluce::showBag()
-{
-    QStringList names;
-    for (const std::string& name : drawBag_.tiles())
-        names << QString::fromStdString(name);
-    pioche_memo->setPlainText(names.join(QLatin1Char('\n')));
-}
+void TFormSoluce::showBag() { GroupBox_sac->showBag(drawBag_.tiles()); }
 
 void TFormSoluce::RangeLettres()
 {
@@ -579,6 +492,7 @@ void TFormSoluce::stopAll()
 
 void TFormSoluce::ListViewSelectItem(const Candidate& row)
 {
+    game_->endTyping();
     PanelPlateau->hideArrows();
     old_mot.clear();
     GroupBox_pioche->clearWordQuietly();
@@ -598,23 +512,36 @@ void TFormSoluce::ListViewSelectItem(const Candidate& row)
 
 void TFormSoluce::Btn_mot_choisiClick()
 {
-    const auto row = GroupBox_resultats->selectedRow();
-    if (!row)
-        return;
-    mot = QString::fromStdString(row->word);
+    if (const auto row = GroupBox_resultats->selectedRow())
+        playRow(*row, motrane::StepKind::MovePlayed);
+}
+
+bool TFormSoluce::playRow(const Candidate& row, motrane::StepKind kind)
+{
     const std::string rack = pioche.toStdString();
-    const auto tiles = motrane::previewTiles(plateau, rack, *row);
+    const auto tiles = motrane::previewTiles(plateau, rack, row);
     motrane::Board played = plateau;
-    const auto left = motrane::place_lettres(played, rack, *row);
-    if (!tiles || !left)
-        return;
+    const auto left = motrane::place_lettres(played, rack, row);
+    auto entry = motrane::entryForCandidate(plateau, rack, row);
+    if (!tiles || !left || !entry)
+        return false;
+    mot = QString::fromStdString(row.word);
+    game_->endTyping();
+    game_->keepRack(rack);
     for (const motrane::PlacedTile& tile : *tiles)
-        CreerPion(tile.x, tile.y, tile.letter, tile.blank);
+        typing_->CreerPion(tile.x, tile.y, tile.letter, tile.blank);
     RangeLettres();
     GroupBox_pioche->setRack(QString::fromStdString(*left));
     pioche_avant = pioche;
     PanelPlateau->hideArrows();
     boardChanged();
+    game_->step(kind, gameState(recordWith(std::move(*entry), kind == motrane::StepKind::AutomaticTurn)));
+    return true;
+}
+
+motrane::GameRecord TFormSoluce::recordWith(motrane::RecordEntry entry, bool automatic) const
+{
+    return game_->recordWith(std::move(entry), motrane::GameController::playerNick(automatic, language_));
 }
 
 // ---------------------------------------------------------------- automatic play
@@ -632,10 +559,14 @@ void TFormSoluce::btn_autoClick()
         return;
     stop = false;
     score = 0;
-    lbl_score->setText(message(SolverMessage::Score) + QLatin1Char('0'));
-    Btn_viderClick();
+    GroupBox_sac->showScore(0, language_);
+    game_->keepRack(pioche.toStdString());
+    clearBoard();
     drawBag_.pioche_init();
     showBag();
+    motrane::GameRecord record;
+    record.players.push_back({motrane::GameController::playerNick(true, language_), {}});
+    game_->step(motrane::StepKind::BoardCleared, gameState(std::move(record)));
     joue_auto = true;
     showAutoCaption();
     setGameControlsEnabled(false);
@@ -646,7 +577,7 @@ void TFormSoluce::autoTurn()
 {
     if (!joue_auto)
         return;
-    pioche_lettres();
+    drawTiles();
     if (!motrane::Rack(pioche.toStdString()).canSearch()) {
         // Blanks alone: no search, nothing played, nothing scored.
         scoremax = 0;
@@ -661,10 +592,16 @@ void TFormSoluce::autoTurn()
 void TFormSoluce::finishAutoTurn()
 {
     autoTurnRunning_ = false;
-    const bool moved = GroupBox_resultats->selectedRow().has_value();
-    Btn_mot_choisiClick();
+    const auto row = GroupBox_resultats->selectedRow();
+    const bool moved = row && playRow(*row, motrane::StepKind::AutomaticTurn);
+    if (!moved) {
+        motrane::RecordEntry pass;
+        pass.kind = motrane::MoveKind::Pass;
+        pass.rack = motrane::recordRack(pioche.toStdString());
+        game_->step(motrane::StepKind::AutomaticTurn, gameState(recordWith(std::move(pass), true)));
+    }
     score += scoremax;
-    lbl_score->setText(message(SolverMessage::Score) + QString::number(score));
+    GroupBox_sac->showScore(score, language_);
     if (drawBag_.empty()) {
         endAutoPlay(true);
         return;
@@ -690,47 +627,42 @@ void TFormSoluce::endAutoPlay(bool finished)
     setGameControlsEnabled(true);
     if (!runner_->searching())
         GroupBox_Recherche->showSearching(false, language_);
-    if (finished && wasPlaying)
-        inform(message(SolverMessage::GameOver), motrane::MessageBoxes::Look::Plain);
+    showGame();
+    if (finished && wasPlaying) {
+        const QString end = message(SolverMessage::FinalScore).arg(score).arg(game_->current().record.lastTurn());
+        inform(message(SolverMessage::GameOver) + QLatin1Char('\n') + end, motrane::MessageBoxes::Look::Plain);
+    }
 }
 
 void TFormSoluce::setGameControlsEnabled(bool enabled)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{Btn_mot_choisi, btn_open, btn_save, Btn_vider,
                                                             GroupBox_pioche, GroupBox_Recherche, PanelPlateau,
-                                                            btn_tirage})
+                                                            btn_tirage, GroupBox_partie->btn_gcg})
         control->setEnabled(enabled);
+    showGame();
 }
 
 void TFormSoluce::showAutoCaption()
 {
-    const SolverMessage caption = joue_auto          ? SolverMessage::AutoPlayRunning
-                                  : autoPlayedOnce_ ? SolverMessage::AutoPlayAgain
-                                                    : SolverMessage::AutoPlayFirst;
-    btn_auto->setText(message(caption));
+    using Caption = motrane::DrawBagGroup::AutoCaption;
+    GroupBox_sac->showAutoCaption(joue_auto ? Caption::Running : autoPlayedOnce_ ? Caption::Again : Caption::First,
+                                  language_);
 }
 
 // ---------------------------------------------------------------- saved games
 
 void TFormSoluce::btn_saveClick()
 {
-    const QString chosen = files_.chooseSaveFile(motrane::GameFileKind::Motrane);
-    if (!chosen.isEmpty())
-        saveGame(chosen);
+    if (files_.saveBoard(plateau))
+        markSaved();
 }
 
 bool TFormSoluce::saveGame(const QString& file)
 {
-    const std::string text = motrane::SavedGame::affiche_memo(plateau);
-    showMemo(text);
-    const std::filesystem::path target = motrane::SavedGame::withExtension(file.toStdString());
-    std::string error;
-    if (!motrane::writeFileAtomically(target, text, error)) {
-        inform(message(SolverMessage::SaveFailed).arg(QString::fromStdString(target.string())));
+    if (!files_.writeBoard(plateau, file))
         return false;
-    }
-    PartieSauvee = true;
-    files_.remember(QString::fromStdString(target.string()));
+    markSaved();
     return true;
 }
 
@@ -738,51 +670,100 @@ void TFormSoluce::btn_openClick()
 {
     // The file is chosen and read before the game on the board is put at stake: a cancelled
     // dialog or a refused file leaves the game as it was, unsaved if it was.
-    const QString chosen = files_.chooseOpenFile(motrane::GameFileKind::Motrane);
-    if (chosen.isEmpty())
-        return;
-    const auto loaded = readGame(chosen);
+    QString chosen;
+    const auto loaded = files_.chooseBoard(chosen);
     if (!loaded || !FormCloseQuery())
         return;
-    showLoadedGame(*loaded, chosen);
+    showLoadedGame(*loaded);
 }
 
 bool TFormSoluce::loadGame(const QString& file)
 {
-    const auto loaded = readGame(file);
+    const auto loaded = files_.readBoard(file);
     if (!loaded)
         return false;
-    showLoadedGame(*loaded, file);
+    showLoadedGame(*loaded);
     return true;
 }
 
-std::optional<motrane::Board> TFormSoluce::readGame(const QString& file)
+void TFormSoluce::showLoadedGame(const motrane::Board& loaded)
 {
-    const motrane::FileContents contents = motrane::readFileCarefully(file.toStdString(), motrane::kSavedGameByteLimit);
-    if (!contents.ok()) {
-        inform(message(readFailureMessage(contents.failure)).arg(file));
-        return std::nullopt;
-    }
-    motrane::SavedGameError fault;
-    auto loaded = motrane::SavedGame::read(contents.bytes, fault);
-    if (!loaded)
-        inform(message(SolverMessage::FileNotAGame).arg(file).arg(fault.line).arg(fault.column));
-    return loaded;
-}
-
-void TFormSoluce::showLoadedGame(const motrane::Board& loaded, const QString& file)
-{
-    Btn_viderClick();
+    game_->keepRack(pioche.toStdString());
+    clearBoard();
     for (int y = 1; y <= kSize; ++y) {
         for (int x = 1; x <= kSize; ++x) {
             if (!loaded.isEmpty(x, y))
-                CreerPion(x, y, loaded.letter(x, y), loaded.isBlank(x, y));
+                typing_->CreerPion(x, y, loaded.letter(x, y), loaded.isBlank(x, y));
         }
     }
     showMemo(motrane::SavedGame::affiche_memo(plateau));
     boardChanged();
+    markSaved();
+    game_->step(motrane::StepKind::GameLoaded, gameState({}));
+}
+
+// ---------------------------------------------------------------- the game's steps
+
+motrane::GameState TFormSoluce::gameState() const { return gameState(game_->current().record); }
+
+motrane::GameState TFormSoluce::gameState(motrane::GameRecord record) const
+{
+    return {plateau, pioche.toStdString(), drawBag_.tiles(), restantes_.letters(), std::move(record)};
+}
+
+void TFormSoluce::showState(const motrane::GameState& state)
+{
+    RangeLettres();
+    plateau = state.board;
+    restantes_.restore(state.remaining);
+    affiche_restantes();
+    drawBag_.restore(state.bag);
+    showBag();
+    GroupBox_pioche->setRack(QString::fromStdString(state.rack));
+    old_mot.clear();
+    GroupBox_pioche->clearWordQuietly();
+    score = state.record.empty() ? 0 : state.record.totalOf(0);
+    GroupBox_sac->showScore(score, language_);
+    PartieSauvee = savedBoard_ && *savedBoard_ == plateau;
+    boardChanged();
+}
+
+void TFormSoluce::showGame()
+{
+    GroupBox_partie->showRecord(game_->recordInView(), game_->played());
+    GroupBox_partie->showUndoRedo(!joue_auto && game_->canUndo(), !joue_auto && game_->canRedo(),
+                                  game_->undoTip(language_), game_->redoTip(language_));
+}
+
+void TFormSoluce::btn_annulerClick()
+{
+    if (const auto state = game_->undo())
+        showState(*state);
+}
+
+void TFormSoluce::btn_retablirClick()
+{
+    if (const auto state = game_->redo())
+        showState(*state);
+}
+
+void TFormSoluce::ListViewPartieDblClick(int entry)
+{
+    if (joue_auto || entry < 0)
+        return;
+    if (const auto state = game_->goToEntry(static_cast<std::size_t>(entry)))
+        showState(*state);
+}
+
+void TFormSoluce::markSaved()
+{
     PartieSauvee = true;
-    files_.remember(file);
+    savedBoard_ = plateau;
+}
+
+void TFormSoluce::countRemainingLetters()
+{
+    restantes_.restore(motrane::GameController::remainingLetters(plateau, language_));
 }
 
 void TFormSoluce::showMemo(const std::string& text)
@@ -800,12 +781,12 @@ bool TFormSoluce::FormCloseQuery()
     stopAll();
     if (PartieSauvee)
         return true;
-    switch (messages_->askOrCancel(this, message(SolverMessage::UnsavedTitle), message(SolverMessage::UnsavedQuestion))) {
+    switch (files_.askToSave()) {
     case motrane::MessageBoxes::Answer::Yes:
         btn_saveClick();
         return PartieSauvee;
     case motrane::MessageBoxes::Answer::No:
-        PartieSauvee = true;
+        markSaved();
         return true;
     case motrane::MessageBoxes::Answer::Cancel:
         break;
@@ -826,15 +807,8 @@ void TFormSoluce::FormShow()
 {
     GroupBox_Recherche->disableLengthInputs();
     GroupBox_pioche->Edit_pioche->setFocus();
-    PartieSauvee = true;
-    // The remaining letters start again from the full set, less the tiles on the board.
-    restantes_.restantes_init(language_);
-    for (int y = 1; y <= kSize; ++y) {
-        for (int x = 1; x <= kSize; ++x) {
-            if (!plateau.isEmpty(x, y))
-                restantes_.retire_restante(plateau.isBlank(x, y) ? '?' : plateau.letter(x, y));
-        }
-    }
+    markSaved();
+    countRemainingLetters();
     affiche_restantes();
     markRefusedWords();
 }

@@ -10,12 +10,13 @@
 
 #include "app/ElidedLabel.h"
 #include "app/MessageBoxes.h"
-#include "app/solver/GameFileDialogs.h"
+#include "app/solver/GameFiles.h"
 #include "lexicon/LetterValues.h"
 #include "lexicon/WordLists.h"
 #include "solver/Board.h"
 #include "solver/Candidate.h"
 #include "solver/DrawBag.h"
+#include "solver/GameHistory.h"
 #include "solver/Placement.h"
 #include "solver/RemainingLetters.h"
 #include "texts/SolverMessages.h"
@@ -29,8 +30,12 @@ class QStatusBar;
 class QTimer;
 
 namespace motrane {
+class BoardTyping;
 class BoardView;
 class CandidateList;
+class DrawBagGroup;
+class GameController;
+class GameRecordPanel;
 class PiocheGroup;
 class SearchGroup;
 class SearchRunner;
@@ -63,8 +68,8 @@ public:
         messages_ = messages;
         files_.setMessageBoxes(messages);
     }
-    // The file dialogs, which start in the folder of the last game saved or loaded.
-    motrane::GameFileDialogs& gameFiles() { return files_; }
+    // The game's steps, for undo and redo, and its record.
+    motrane::GameController& game() { return *game_; }
 
     // The board: premium squares and the tiles laid on them. The board picture, the remaining
     // letters and PartieSauvee follow every change made through the window.
@@ -100,19 +105,23 @@ public:
     motrane::PiocheGroup* GroupBox_pioche;
     motrane::SearchGroup* GroupBox_Recherche;
     motrane::CandidateList* GroupBox_resultats;
+    motrane::GameRecordPanel* GroupBox_partie;
+    motrane::DrawBagGroup* GroupBox_sac;
     QPushButton *Btn_mot_choisi, *btn_open, *btn_save, *Btn_vider;
     QProgressBar* ProgressBar;
     QStatusBar *StatusBarPioche, *StatusBar;
     motrane::ElidedLabel *StatusPanelPioche, *StatusPanel1, *StatusPanel2;
-    // Shown only when the window is widened.
-    QPlainTextEdit *Memo1, *pioche_memo;
-    QListWidget* ListBoxPioche;
+    // The draw bag group's controls.
+    QPlainTextEdit* pioche_memo;
     QPushButton *btn_tirage, *btn_auto;
     QLabel *lbl_lettres, *lbl_score;
+    // Never shown: the board as saved, and the remaining letters.
+    QPlainTextEdit* Memo1;
+    QListWidget* ListBoxPioche;
 
-    // The window's width as designed, and widened to show the draw bag and automatic play.
-    static constexpr int kNormalWidth = 795;
-    static constexpr int kWideWidth = 1095;
+    // The window's size as designed: the board, the candidate list and the game record side by
+    // side, the rack, search, buttons and draw bag under them.
+    static constexpr int kWidth = 1151;
     static constexpr int kHeight = 666;
 
 public slots:
@@ -123,18 +132,29 @@ public slots:
     // A click on the typing arrow: the arrow turns, from the square it stands on.
     void flecheClick();
     void Edit_motChange();
-    // Lays the word field's text from the start cell, in place of the word it laid before.
+    // Lays the word field's text from the start cell, in place of the word it laid before. The
+    // word is one step of the game from its first letter until the arrow moves or Enter.
     void Btn_placerClick();
+    // Enter in the word field: the word just typed becomes a move of the record, when the tiles
+    // typed make one; the status bar says why not otherwise.
+    void Edit_motConfirm();
     void Edit_piocheChange();
-    // "Tirage": completes the rack from the draw bag.
+    // "Tirage": completes the rack from the draw bag, as one step of the game.
     void pioche_lettres();
     // "Chercher": starts a search, or asks the running one to stop.
     void Btn_chercherClick();
     // Previews a row: the rack tiles it uses move onto its squares.
     void ListViewSelectItem(const motrane::Candidate& row);
-    // "Placer le mot choisi": plays the selected row.
+    // "Placer le mot choisi": plays the selected row, a move of the record.
     void Btn_mot_choisiClick();
+    // "Vider le plateau": empties the board, as one step that undo takes back whole.
     void Btn_viderClick();
+    // Undo and redo ("Annuler", "Rétablir", Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y): the board, the
+    // rack, the remaining letters, the draw bag and the record one step back or forward.
+    void btn_annulerClick();
+    void btn_retablirClick();
+    // A double click on a move of the record: the game as it was right after that move.
+    void ListViewPartieDblClick(int entry);
     // Asks for a file name and saves the board; PartieSauvee tells whether it was saved. A file
     // that exists is replaced only when the player says so.
     void btn_saveClick();
@@ -171,31 +191,41 @@ protected:
 private:
     void buildButtons();
     void buildStatusArea();
-    void buildWideArea();
+    void buildGameColumn();
     void connectPanels();
 
     QString message(motrane::SolverMessage id) const;
     void inform(const QString& text, motrane::MessageBoxes::Look look = motrane::MessageBoxes::Look::Skinned);
 
-    // Makes the board tile of one square and lays it in the grid (CreerPion).
-    void CreerPion(int x, int y, char letter, bool joker);
-    // Takes the tile of one square off the board and gives its letter back; true when it was a blank.
-    bool retirePion(int x, int y);
     void affiche_restantes();
     // Every change of the board ends here: the picture, the marks and the candidate list follow.
     void boardChanged();
     void markRefusedWords();
-    void placeArrow(int x, int y);
-    void setStartCell(int x, int y);
-    void arrowKey(int dx, int dy);
     void RangeLettres();
     void clearResults();
     void showBag();
     void showMemo(const std::string& text);
-    // The game of a saved file, read and checked whole; nullopt, once the player is told why, when refused.
-    std::optional<motrane::Board> readGame(const QString& file);
-    // Replaces the board by a game read from `file`, which then counts as saved.
-    void showLoadedGame(const motrane::Board& loaded, const QString& file);
+    // Replaces the board by a game read from a file, which then counts as saved.
+    void showLoadedGame(const motrane::Board& loaded);
+    // Empties the board, the rack and the fields, with no step of its own.
+    void clearBoard();
+    void drawTiles();
+    // Plays a row of the candidate list with the rack: the tiles laid, the record's new move, one
+    // step of `kind`. False when the row does not fit the board and the rack.
+    bool playRow(const motrane::Candidate& row, motrane::StepKind kind);
+    // The game on the board as the history keeps it, with the record given or the current one.
+    motrane::GameState gameState() const;
+    motrane::GameState gameState(motrane::GameRecord record) const;
+    // The record with `entry` added for the player whose turn it is.
+    motrane::GameRecord recordWith(motrane::RecordEntry entry, bool automatic) const;
+    // Shows a state that undo, redo or the record gave back.
+    void showState(const motrane::GameState& state);
+    // The record and the undo and redo buttons as the game stands.
+    void showGame();
+    // The board counts as saved as it is now (PartieSauvee); undo back to it counts so too.
+    void markSaved();
+    // The remaining letters from the full set of the interface language, less the tiles on the board.
+    void countRemainingLetters();
 
     void startSearch();
     void searchFinished(const motrane::SearchResult& result);
@@ -215,14 +245,14 @@ private:
     motrane::Language language_ = motrane::Language::French;
     motrane::DialogMessageBoxes dialogs_;
     motrane::MessageBoxes* messages_ = &dialogs_;
-    motrane::GameFileDialogs files_{this};
+    motrane::GameFiles files_{this};
+    std::optional<motrane::Board> savedBoard_;
     motrane::RemainingLetters restantes_{motrane::Language::French};
     motrane::DrawBag drawBag_;
-    // The square the typing arrow stands on.
-    int arrowX_ = 8;
-    int arrowY_ = 8;
     std::vector<motrane::PlacedTile> preview_;
     bool autoTurnRunning_ = false;
     bool autoPlayedOnce_ = false;
     QTimer* waitingTimer_;
+    motrane::GameController* game_;
+    motrane::BoardTyping* typing_ = nullptr;
 };

@@ -49,6 +49,7 @@ PiocheGroup::PiocheGroup(QWidget* parent)
     lookUp->setObjectName(QStringLiteral("Edit_defButton"));
 
     Edit_mot->installEventFilter(this);
+    Edit_pioche->installEventFilter(this);
     connect(Edit_pioche, &QLineEdit::textChanged, this, &PiocheGroup::rackChanged);
     connect(Edit_pioche, &QLineEdit::returnPressed, this, &PiocheGroup::searchRequested);
     connect(Edit_mot, &QLineEdit::textChanged, this, &PiocheGroup::wordChanged);
@@ -71,6 +72,17 @@ void PiocheGroup::clearWordQuietly()
 
 bool PiocheGroup::eventFilter(QObject* watched, QEvent* event)
 {
+    // Undo and redo take back and bring back the game's steps, the rack and the word among them:
+    // the fields leave these keys to the window rather than undo their own text.
+    if ((watched == Edit_mot || watched == Edit_pioche) && event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+            key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+            event->ignore();
+            return true;
+        }
+    }
     if (watched == Edit_mot && event->type() == QEvent::KeyPress)
         return wordKey(static_cast<QKeyEvent*>(event));
     return QGroupBox::eventFilter(watched, event);
@@ -96,6 +108,10 @@ bool PiocheGroup::wordKey(QKeyEvent* key)
         return true;
     case Qt::Key_Space:
         emit switchDirection();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit wordConfirmed();
         return true;
     default:
         break;

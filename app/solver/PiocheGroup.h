@@ -38,6 +38,8 @@ signals:
     void arrowKey(int dx, int dy);
     // Space in the word field: switch the typing direction.
     void switchDirection();
+    // Enter in the word field: the word typed is played as a move.
+    void wordConfirmed();
     // Enter or the look-up button of the definition field.
     void definitionRequested(const QString& word);
 

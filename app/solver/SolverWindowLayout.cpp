@@ -40,7 +40,7 @@ void SolverWindowLayout::arrangeForSkin(QWidget* window)
     auto group = [&](const char* name) { return qobject_cast<QGroupBox*>(c(name)); };
     auto top = [](QWidget* w, int y) { setTop(w, y); };
 
-    for (const char* parent : {"GroupBox_pioche", "GroupBox_Recherche", "Panel_def"})
+    for (const char* parent : {"GroupBox_pioche", "GroupBox_Recherche", "Panel_def", "Panel_partie", "GroupBox_sac"})
         for (QObject* child : c(parent)->children())
             if (auto* w = qobject_cast<QWidget*>(child); w && takesNaturalHeight(w))
                 setHeight(w, naturalHeight(w));
@@ -92,6 +92,32 @@ void SolverWindowLayout::arrangeForSkin(QWidget* window)
     top(c("Lbl_def2"), centredTop(c("Lbl_def2"), c("Edit_def2")));
     top(c("btn_Valider"), centredTop(c("btn_Valider"), c("Edit_def2")));
 
+    // The game record beside the candidate list, as high, its buttons in a row at the bottom as
+    // the definition row of the results; the draw bag under it, beside the buttons.
+    QWidget* results = c("GroupBox_resultats");
+    QWidget* record = c("GroupBox_partie");
+    record->setGeometry(results->geometry().right() + 7, results->y(), record->width(), results->height());
+    QWidget* recordRow = c("Panel_partie");
+    recordRow->move(recordRow->x(), record->height() - (results->height() - definitionRow->y()));
+    for (const char* name : {"btn_annuler", "btn_retablir", "btn_gcg"}) {
+        setHeight(c(name), naturalHeight(c(name)));
+        top(c(name), (recordRow->height() - c(name)->height()) / 2);
+    }
+    QGroupBox* bag = group("GroupBox_sac");
+    bag->setGeometry(record->x(), search->y(), record->width(), search->height());
+    QWidget* draw = c("btn_tirage");
+    QWidget* autoPlay = c("btn_auto");
+    QWidget* score = c("lbl_score");
+    for (QWidget* w : {draw, autoPlay, score})
+        w->resize(bag->width() - 10 - w->x(), w->height());
+    top(draw, captionBottom(bag) + 10);
+    top(autoPlay, bottomOf(draw) + 6);
+    top(score, bottomOf(autoPlay) + 8);
+    QWidget* letters = c("lbl_lettres");
+    top(letters, draw->y());
+    QWidget* tiles = c("pioche_memo");
+    tiles->setGeometry(tiles->x(), bottomOf(letters) + 2, tiles->width(), bag->height() - 10 - bottomOf(letters) - 2);
+
     top(c("BtnAttente"), bottomOf(c("LblAttente")) + 10);
     setHeight(c("PnlAttente"), bottomOf(c("BtnAttente")) + 10);
 
@@ -106,22 +132,16 @@ void SolverWindowLayout::arrangeForSkin(QWidget* window)
     const int frameBottom = outerHeight(window) - window->height() - frameTop;
     const int band = progress->height() + 3 + rackStatus->height() + status->height() + frameBottom;
 
-    const int widened = std::max(0, window->width() - window->minimumWidth());
-    const int width = board->width() + c("GroupBox_resultats")->width() + 2 * leftOffset(board) + 8;
-    const int height = topOffset(board) + c("GroupBox_resultats")->height() + search->height() + 14 + band;
+    const int width = board->width() + results->width() + record->width() + 2 * leftOffset(board) + 14;
+    const int height = topOffset(board) + results->height() + search->height() + 14 + band;
     const int frameWidth = outerWidth(window) - window->width();
     const int frameHeight = outerHeight(window) - window->height();
-    const int wideExtra = window->maximumWidth() - window->minimumWidth();
-    window->setMinimumSize(width - frameWidth, height - frameHeight);
-    window->setMaximumSize(width - frameWidth + wideExtra, height - frameHeight);
-    window->resize(width - frameWidth + widened, height - frameHeight);
+    window->setFixedSize(width - frameWidth, height - frameHeight);
 
     const int clientHeight = window->height();
     status->move(0, clientHeight - status->height());
     rackStatus->move(0, status->y() - rackStatus->height());
     progress->move(progress->x(), rackStatus->y() - 3 - progress->height());
-    if (QWidget* score = window->findChild<QWidget*>(QStringLiteral("lbl_score")))
-        score->move(score->x(), progress->y() - score->height() - 7);
 }
 
 }  // namespace motrane

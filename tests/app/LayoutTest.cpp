@@ -154,7 +154,24 @@ const Relation kSolverRules[] = {
     {"btn_Valider", Rule::CentredOn, "Edit_def2", 0, true},
     {"BtnAttente", Rule::UnderBottom, "LblAttente", 10, true},
     {"PnlAttente", Rule::HeightToBottom, "BtnAttente", 10, true},
+    {"GroupBox_partie", Rule::UnderTop, "GroupBox_resultats", 0, true},
+    {"GroupBox_partie", Rule::HeightOf, "GroupBox_resultats", 0, true},
+    {"Panel_partie", Rule::UnderTop, "Panel_def", 0, true},
+    {"btn_annuler", Rule::CentredOn, "Panel_partie", 0, true},
+    {"btn_retablir", Rule::CentredOn, "Panel_partie", 0, true},
+    {"btn_gcg", Rule::CentredOn, "Panel_partie", 0, true},
+    {"GroupBox_sac", Rule::UnderTop, "GroupBox_Recherche", 0, true},
+    {"GroupBox_sac", Rule::HeightOf, "GroupBox_Recherche", 0, true},
+    {"btn_tirage", Rule::UnderCaption, "GroupBox_sac", 10, true},
+    {"lbl_lettres", Rule::UnderTop, "btn_tirage", 0, true},
+    {"pioche_memo", Rule::UnderBottom, "lbl_lettres", 2, true},
+    {"btn_auto", Rule::UnderBottom, "btn_tirage", 6, true},
+    {"lbl_score", Rule::UnderBottom, "btn_auto", 8, true},
 };
+
+// A laptop screen of 1366 x 768 less the room a desktop's panels take.
+constexpr int kLaptopWidth = 1366;
+constexpr int kLaptopHeightLessPanels = 768 - 48;
 
 QString brokenRule(const QWidget* window, const Relation& r)
 {
@@ -666,8 +683,9 @@ private slots:
 
     void solverWindowFollowsTheSkinRules()
     {
-        // The solver's columns under the board follow the skin's heights; the window holds them
-        // and its three bars, and nothing overlaps, leaves its parent or cuts its text.
+        // The solver's columns under the board follow the skin's heights; the game record and the
+        // draw bag stand beside them; the window holds them and its three bars, fits a 1366 x 768
+        // screen with its panels, and nothing overlaps, leaves its parent or cuts its text.
         QFETCH(QByteArray, skin);
         QFETCH(QByteArray, langue);
         auto w = start("Standard", skin, langue);
@@ -693,16 +711,25 @@ private slots:
         const int gap = (empty->y() - choose->y() - 3 * choose->height()) / 3;
         QCOMPARE(open->y(), choose->y() + choose->height() + gap);
         QCOMPARE(save->y(), open->y() + open->height() + gap);
-        QCOMPARE(solver->frameGeometry().width(), board->width() + results->width() + 2 * motrane::leftOffset(board) + 8);
+        auto* record = solver->findChild<QWidget*>(QStringLiteral("GroupBox_partie"));
+        QCOMPARE(solver->frameGeometry().width(),
+                 board->width() + results->width() + record->width() + 2 * motrane::leftOffset(board) + 14);
+        QVERIFY(solver->frameGeometry().width() <= kLaptopWidth);
+        QVERIFY(solver->frameGeometry().height() <= kLaptopHeightLessPanels);
         QCOMPARE(solver->frameGeometry().height(), motrane::topOffset(board) + results->height() + search->height() + 14 +
                                                        (solver->frameGeometry().bottom() + 1 - motrane::screenTop(progress)));
         QVERIFY(motrane::screenTop(progress) > bottomOnScreen(search));
-        // The draw bag and automatic play lie right of the window's width until it is widened.
-        const QStringList wideArea = {"Memo1", "lbl_lettres", "pioche_memo", "btn_tirage", "btn_auto", "lbl_score"};
-        for (const QString& problem : layoutProblems(solver, {QStringLiteral("PanelPlateau")})) {
-            const QString control = problem.section(QLatin1Char(' '), 0, 0);
-            if (!(wideArea.contains(control) && problem.contains(QLatin1String("sticks out of FormSoluce"))))
-                faults << problem;
+        // Everything a player needs shows at this size: nothing sticks out, overlaps or is cut.
+        faults << layoutProblems(solver, {QStringLiteral("PanelPlateau")});
+        for (const char* name : {"PanelPlateau", "chevalet", "ListView", "ListViewPartie", "btn_annuler", "btn_retablir",
+                                 "btn_gcg", "pioche_memo", "btn_tirage", "btn_auto", "lbl_score", "Btn_mot_choisi",
+                                 "btn_open", "btn_save", "Btn_vider", "Edit_pioche", "Edit_mot", "Btn_chercher",
+                                 "StatusPanelPioche", "StatusPanel1", "StatusPanel2"}) {
+            auto* control = solver->findChild<QWidget*>(QLatin1String(name));
+            if (!control || !control->isVisible())
+                faults << QStringLiteral("%1 is not shown").arg(QLatin1String(name));
+            else if (!solver->rect().contains(QRect(control->mapTo(solver, QPoint(0, 0)), control->size())))
+                faults << QStringLiteral("%1 lies outside the window").arg(QLatin1String(name));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }

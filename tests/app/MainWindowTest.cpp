@@ -573,7 +573,8 @@ private slots:
     void switchingOverAnUnsavedGameAsksFirst()
     {
         // A switch of language and word list empties the solver's board: with an unsaved game
-        // there, the close question comes first, and "Annuler" leaves everything as it was.
+        // there, the close question comes first, and "Annuler" leaves everything as it was. The
+        // switch itself can be undone on the board.
         QFETCH(motrane::MessageBoxes::Answer, answer);
         QFETCH(QString, saveAs);
         QFETCH(bool, switched);
@@ -598,6 +599,12 @@ private slots:
         QCOMPARE(QFileInfo::exists(folder->file(QStringLiteral("partie.mtp"))), saved);
         if (saved)
             QVERIFY(folder->read(QStringLiteral("partie.mtp")).contains("Z E B U "));
+        if (!switched)
+            return;
+        // The emptied board comes back with undo, its letters counted in the new language's set.
+        w->FormSoluce->btn_annulerClick();
+        QCOMPARE(w->FormSoluce->plateau.tileCount(), 4);
+        QCOMPARE(w->FormSoluce->restantes().letters().size(), std::size_t(100 - 4));
     }
 
     void closingTheProgramCanBeCalledOff()

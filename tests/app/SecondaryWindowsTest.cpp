@@ -93,6 +93,8 @@ QString readBack(QObject* object, ControlText::Kind kind)
             return view->model()->headerData(0, Qt::Horizontal).toString();
         return QString();
     case ControlText::Kind::Caption:
+        if (auto* action = qobject_cast<QAction*>(object))
+            return action->text();
         if (auto* button = qobject_cast<QAbstractButton*>(object))
             return button->text();
         if (auto* label = qobject_cast<QLabel*>(object))
@@ -292,19 +294,22 @@ void SecondaryWindowsTest::solverControlsAtDesignPlaces_data()
 
 void SecondaryWindowsTest::solverControlsAtDesignPlaces()
 {
-    // The board area keeps its design places: the picture's pixels are the board's geometry.
+    // The board area keeps its design places: the picture's pixels are the board's geometry. The
+    // draw bag, "Tirage", automatic play and the score lie inside the window as designed.
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     TFormSoluce window;
-    QCOMPARE(window.size(), QSize(795, 666));
+    QCOMPARE(window.size(), QSize(1151, 666));
     auto* widget = window.findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(window.PanelPlateau->Shape1->size(), QSize(197, 35));
     QCOMPARE(window.PanelPlateau->fleche_h->size(), QSize(27, 27));
-    for (QWidget* enlarged : std::initializer_list<QWidget*>{window.Memo1, window.pioche_memo, window.btn_tirage,
-                                                              window.btn_auto, window.lbl_lettres, window.lbl_score})
-        QVERIFY2(enlarged->x() >= 827, qPrintable(enlarged->objectName()));
+    for (QWidget* control : std::initializer_list<QWidget*>{window.pioche_memo, window.btn_tirage, window.btn_auto,
+                                                             window.lbl_lettres, window.lbl_score})
+        QVERIFY2(window.rect().contains(QRect(control->mapTo(&window, QPoint(0, 0)), control->size())),
+                 qPrintable(control->objectName()));
+    QVERIFY(window.Memo1->isHidden());
 }
 
 void SecondaryWindowsTest::rackTilesStartHidden()

@@ -10,6 +10,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/solver/DrawBagGroup.h"
+#include "app/solver/GameController.h"
+#include "app/solver/GameRecordModel.h"
+#include "app/solver/GameRecordPanel.h"
+#include "solver/AutoPlay.h"
+#include "solver/MoveEntry.h"
+#include "solver/MoveSearch.h"
 #include "solver/SavedGame.h"
 
 #include "SolverFixture.h"
@@ -39,9 +46,98 @@ void replaceGame(Solver& s, Replacing action)
     }
 }
 
+// Everything undo and redo bring back, as text.
+struct Snapshot {
+    std::string board;
+    QString rack;
+    std::string remaining;
+    std::vector<std::string> bag;
+    QStringList record;
+
+    bool operator==(const Snapshot&) const = default;
+};
+
+QStringList recordRows(Solver& s)
+{
+    QStringList rows;
+    const QAbstractItemModel* model = s.window.GroupBox_partie->ListViewPartie->model();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (!s.window.GroupBox_partie->ListViewPartie->isColumnHidden(c))
+                cells << model->index(r, c).data().toString();
+        }
+        rows << cells.join(QLatin1Char('\t'));
+    }
+    return rows;
+}
+
+Snapshot snapshot(Solver& s)
+{
+    const motrane::GameRecord& record = s.window.game().current().record;
+    QStringList played;
+    const QStringList rows = recordRows(s);
+    for (std::size_t i = 0; i < record.size(); ++i)
+        played << rows.value(static_cast<int>(i));
+    return {motrane::SavedGame::affiche_memo(s.window.plateau), s.window.pioche, s.window.restantes().letters(),
+            s.window.drawBag().tiles(), played};
+}
+
+char* toString(const Snapshot& shot)
+{
+    QString text = QString::fromStdString(shot.board) + "rack [" + shot.rack + "] remaining [" +
+                   QString::fromStdString(shot.remaining) + "] bag " + QString::number(shot.bag.size()) + " record " +
+                   shot.record.join(" | ");
+    return qstrdup(qPrintable(text));
+}
+
+// One change of the game, as a player makes it, from a board with a T on C3, the rack JEUX and
+// the words ET, JEU, TE, EUX.
+enum class Change { TypedWord, TileTakenOff, BlankSwitched, MovePlayed, MoveByEnter, TypedMoveConfirmed, Cleared,
+                    Loaded, Drawn };
+
+void makeChange(Solver& s, Change change, const QTemporaryDir& dir)
+{
+    switch (change) {
+    case Change::TypedWord:
+        s.lay("TE", 3, 4, true);
+        break;
+    case Change::TileTakenOff:
+        s.pressSquare(3, 3);
+        break;
+    case Change::BlankSwitched:
+        s.pressSquare(3, 3, Qt::RightButton);
+        break;
+    case Change::MovePlayed:
+        s.searchAndWait();
+        s.selectRow("JEU\tB\t2\tH\t3\t22");
+        QTest::mouseClick(s.window.Btn_mot_choisi, Qt::LeftButton);
+        break;
+    case Change::MoveByEnter:
+        s.searchAndWait();
+        QTest::keyClick(s.results().ListView, Qt::Key_Return);
+        break;
+    case Change::TypedMoveConfirmed:
+        s.lay("E", 2, 3, true);
+        QTest::keyClick(s.pioche().Edit_mot, Qt::Key_Return);
+        break;
+    case Change::Cleared:
+        QTest::mouseClick(s.window.Btn_vider, Qt::LeftButton);
+        break;
+    case Change::Loaded:
+        s.messages.openFile = writeFile(dir, "other.mtp", boardText({{8, ". . . . . . . Z E B U . . . . "}}));
+        QTest::mouseClick(s.window.btn_open, Qt::LeftButton);
+        break;
+    case Change::Drawn:
+        QTest::mouseClick(s.window.btn_tirage, Qt::LeftButton);
+        break;
+    }
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Replacing)
+Q_DECLARE_METATYPE(Change)
 
 class SolverGameTest : public QObject {
     Q_OBJECT
@@ -54,6 +150,15 @@ private slots:
     void savingAsksBeforeReplacingAFile();
     void dialogsStartWhereTheLastGameWas();
     void escapeInTheCloseQuestionMeansCancel();
+    void everyChangeIsOneStepThatUndoAndRedoMove_data();
+    void everyChangeIsOneStepThatUndoAndRedoMove();
+    void undoAndRedoSayWhetherTheyCanAndWhat();
+    void clearingTheBoardAsksNothingAndUndoBringsTheGameBack();
+    void theRecordShowsEachMoveAndLeadsBackToIt();
+    void automaticPlayRecordsEveryTurnAsItGoes();
+    void aTypedWordConfirmedWithEnterIsAMove_data();
+    void aTypedWordConfirmedWithEnterIsAMove();
+    void undoBackToTheSavedBoardCountsAsSaved();
 };
 
 void SolverGameTest::replacingAnUnsavedGameAsksFirst_data()
@@ -238,6 +343,260 @@ void SolverGameTest::escapeInTheCloseQuestionMeansCancel()
                          QString::number(QMessageBox::Cancel)};
     expected.sort();
     QCOMPARE(buttons, expected);
+}
+
+void SolverGameTest::everyChangeIsOneStepThatUndoAndRedoMove_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("recordRows");
+    QTest::newRow("a word typed, one step for its letters") << Change::TypedWord << 0;
+    QTest::newRow("a tile taken off") << Change::TileTakenOff << 0;
+    QTest::newRow("a blank switched") << Change::BlankSwitched << 0;
+    QTest::newRow("a move played from the list") << Change::MovePlayed << 1;
+    QTest::newRow("a move played by Enter in the list") << Change::MoveByEnter << 1;
+    QTest::newRow("a typed word confirmed with Enter") << Change::TypedMoveConfirmed << 1;
+    QTest::newRow("the board cleared") << Change::Cleared << 0;
+    QTest::newRow("a game loaded") << Change::Loaded << 0;
+    QTest::newRow("a draw") << Change::Drawn << 0;
+}
+
+void SolverGameTest::everyChangeIsOneStepThatUndoAndRedoMove()
+{
+    // Each change of the game is one step: Ctrl+Z gives back the board, the rack, the remaining
+    // letters, the draw bag and the record as they were before it; Ctrl+Shift+Z and Ctrl+Y bring
+    // the change back.
+    QFETCH(Change, change);
+    QFETCH(int, recordRows);
+    Solver s;
+    QTemporaryDir dir;
+    s.useWords({"ET", "JEU", "TE", "EUX"});
+    QVERIFY(s.window.loadGame(testData("solver-cli/boards/t-on-c3.mtp")));
+    s.setRack("JEUX");
+    const Snapshot before = snapshot(s);
+
+    makeChange(s, change, dir);
+    const Snapshot after = snapshot(s);
+    QVERIFY(after != before);
+    QCOMPARE(after.record.size(), recordRows);
+
+    s.window.activateWindow();
+    QTest::keyClick(s.pioche().Edit_mot, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(snapshot(s), before);
+    QTest::keyClick(s.pioche().Edit_pioche, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(snapshot(s), after);
+    QTest::keyClick(s.pioche().Edit_mot, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(s.results().ListView, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(snapshot(s), after);
+}
+
+void SolverGameTest::undoAndRedoSayWhetherTheyCanAndWhat()
+{
+    // "Annuler" and "Rétablir" are enabled only when there is a step to take back or bring back;
+    // their tips name that step and the shortcut, in the interface language. During automatic
+    // play both are disabled.
+    Solver s;
+    auto& panel = *s.window.GroupBox_partie;
+    QVERIFY(!panel.btn_annuler->isEnabled());
+    QVERIFY(!panel.btn_retablir->isEnabled());
+    QCOMPARE(panel.btn_annuler->toolTip(), QString::fromUtf8("Rien à annuler"));
+    s.lay("AB", 8, 8, true);
+    QVERIFY(panel.btn_annuler->isEnabled());
+    QCOMPARE(panel.btn_annuler->toolTip(), QString::fromUtf8("Annuler: le mot tapé (Ctrl+Z)"));
+    QTest::mouseClick(panel.btn_annuler, Qt::LeftButton);
+    QCOMPARE(s.window.plateau.tileCount(), 0);
+    QVERIFY(!panel.btn_annuler->isEnabled());
+    QVERIFY(panel.btn_retablir->isEnabled());
+    QCOMPARE(panel.btn_retablir->toolTip(), QString::fromUtf8("Rétablir: le mot tapé (Ctrl+Maj+Z ou Ctrl+Y)"));
+    s.window.retranslate(Language::English);
+    QCOMPARE(panel.btn_annuler->text(), QString("Undo"));
+    QCOMPARE(panel.btn_retablir->text(), QString("Redo"));
+    QCOMPARE(panel.btn_annuler->toolTip(), QString("Nothing to undo"));
+    QTest::mouseClick(s.window.Btn_vider, Qt::LeftButton);
+    s.lay("AB", 8, 8, true);
+    QTest::mouseClick(s.window.Btn_vider, Qt::LeftButton);
+    QCOMPARE(panel.btn_annuler->toolTip(), QString("Undo: the board cleared (Ctrl+Z)"));
+
+    s.useWords({"ZZZZZ"});
+    s.window.drawBag() = motrane::DrawBag(3);
+    bool disabledWhilePlaying = false;
+    QTimer::singleShot(0, [&] { disabledWhilePlaying = s.window.joue_auto && !panel.btn_annuler->isEnabled(); });
+    QTest::mouseClick(s.window.btn_auto, Qt::LeftButton);
+    QTRY_VERIFY(!s.window.joue_auto);
+    QVERIFY(disabledWhilePlaying);
+    QVERIFY(panel.btn_annuler->isEnabled());
+}
+
+void SolverGameTest::clearingTheBoardAsksNothingAndUndoBringsTheGameBack()
+{
+    // "Vider le plateau" over a game of two moves asks nothing; the board, the rack and the record
+    // are empty; one undo brings the whole game back, record included.
+    Solver s;
+    s.useWords({"ET", "JEU", "TE", "EUX"});
+    QVERIFY(s.window.loadGame(testData("solver-cli/boards/t-on-c3.mtp")));
+    s.setRack("JEUX");
+    makeChange(s, Change::MovePlayed, QTemporaryDir());
+    const Snapshot game = snapshot(s);
+    QCOMPARE(game.record.size(), 1);
+    const std::size_t boxes = s.messages.boxes.size();
+    QTest::mouseClick(s.window.Btn_vider, Qt::LeftButton);
+    QCOMPARE(s.messages.boxes.size(), boxes);
+    QCOMPARE(s.window.plateau.tileCount(), 0);
+    QCOMPARE(s.window.game().current().record.size(), std::size_t(0));
+    QCOMPARE(s.window.GroupBox_partie->model->rowCount(), 0);
+    QTest::mouseClick(s.window.GroupBox_partie->btn_annuler, Qt::LeftButton);
+    QCOMPARE(snapshot(s), game);
+    QVERIFY(!s.window.PartieSauvee);
+}
+
+void SolverGameTest::theRecordShowsEachMoveAndLeadsBackToIt()
+{
+    // Each move played from the list is a row: turn, rack, word, position as the candidate list
+    // gives it (row letter then column across, column then row letter down), points, running
+    // total. A double click on a row shows the game right after that move; the moves after it
+    // stay in the record, greyed, and redo brings them back.
+    Solver s;
+    s.useWords({"ET", "JEU", "TE", "EUX", "ETAX"});
+    QVERIFY(s.window.loadGame(testData("solver-cli/boards/t-on-c3.mtp")));
+    s.setRack("XJEUA");
+    makeChange(s, Change::MovePlayed, QTemporaryDir());
+    const Snapshot first = snapshot(s);
+    s.searchAndWait();
+    QCOMPARE(s.rows().value(0), QString("ETAX\tB\t3\tV\t4\t13"));
+    QTest::mouseClick(s.window.Btn_mot_choisi, Qt::LeftButton);
+    QCOMPARE(recordRows(s), (QStringList{"1\tXJEUA\tJEU\tB2\t22\t22", "2\tXA\tETAX\t3B\t13\t35"}));
+
+    auto& view = *s.window.GroupBox_partie->ListViewPartie;
+    const QPoint onFirst = view.visualRect(view.model()->index(0, 2)).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onFirst);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, onFirst);
+    QCOMPARE(snapshot(s), first);
+    QCOMPARE(view.model()->rowCount(), 2);
+    QCOMPARE(s.window.GroupBox_partie->model->played(), std::size_t(1));
+    QVERIFY(view.model()->index(1, 0).data(Qt::ForegroundRole).isValid());  // greyed
+    QVERIFY(!view.model()->index(0, 0).data(Qt::ForegroundRole).isValid());
+    QTest::mouseClick(s.window.GroupBox_partie->btn_retablir, Qt::LeftButton);
+    QCOMPARE(s.window.plateau.tileCount(), 6);
+    QCOMPARE(s.window.GroupBox_partie->model->played(), std::size_t(2));
+}
+
+void SolverGameTest::automaticPlayRecordsEveryTurnAsItGoes()
+{
+    // Each turn of automatic play is a row of the record, shown as the game runs; the rows are the
+    // engine's game on the same draws; "fini" gives the final score and the number of turns; undo
+    // afterwards takes back the last turn, board, rack, bag and all.
+    Solver s;
+    s.useWordList(testData("solver-small"), "ODS");
+    s.window.drawBag() = motrane::DrawBag(11);
+    int rowsWhilePlaying = 0;
+    QObject::connect(s.window.GroupBox_partie->model, &QAbstractItemModel::modelReset, &s.window, [&] {
+        if (s.window.joue_auto)
+            rowsWhilePlaying = std::max(rowsWhilePlaying, s.window.GroupBox_partie->model->rowCount());
+    });
+    QTest::mouseClick(s.window.btn_auto, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.window.joue_auto, 60000);
+
+    motrane::MoveSearch engine(s.window.wordLists());
+    motrane::DrawBag bag(11);
+    const motrane::AutoPlay::Outcome game = motrane::AutoPlay(engine, Language::French).play(bag);
+    const QStringList rows = recordRows(s);
+    QCOMPARE(rows.size(), static_cast<int>(game.turns.size()));
+    QVERIFY(rowsWhilePlaying >= static_cast<int>(game.turns.size()) - 1);
+    int total = 0;
+    for (std::size_t i = 0; i < game.turns.size(); ++i) {
+        const motrane::AutoPlayTurn& turn = game.turns[i];
+        total += turn.points;
+        const QStringList cells = rows[static_cast<int>(i)].split('\t');
+        QCOMPARE(cells.value(0), QString::number(turn.number));
+        QCOMPARE(cells.value(1), QString::fromStdString(motrane::recordRack(turn.rack)));
+        if (turn.move)
+            QCOMPARE(cells.value(2).toUpper(), QString::fromStdString(turn.move->word));
+        QCOMPARE(cells.value(4), QString::number(turn.points));
+        QCOMPARE(cells.value(5), QString::number(total));
+    }
+    QCOMPARE(s.lastBoxText(), QString::fromUtf8("fini\nScore final: %1 (tours joués: %2).")
+                                  .arg(game.score)
+                                  .arg(game.turns.size()));
+
+    const std::size_t bagAfter = s.window.drawBag().tiles().size();
+    QTest::mouseClick(s.window.GroupBox_partie->btn_annuler, Qt::LeftButton);
+    QCOMPARE(recordRows(s).size(), rows.size());  // the last turn stays in view, greyed
+    QCOMPARE(s.window.GroupBox_partie->model->played(), game.turns.size() - 1);
+    QVERIFY(s.window.drawBag().tiles().size() > bagAfter);
+    QCOMPARE(s.window.score, total - game.turns.back().points);
+}
+
+void SolverGameTest::aTypedWordConfirmedWithEnterIsAMove_data()
+{
+    QTest::addColumn<QString>("rack");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QPoint>("square");
+    QTest::addColumn<bool>("across");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("rackAfter");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("through the T, from the rack")
+        << "JEUX" << "JEU" << QPoint(2, 2) << true << "1\tJEUX\tJEU\tB2\t22\t22" << "X"
+        << " Coup noté: JEU, 22 points.";
+    QTest::newRow("no rack typed: the rack is the tiles laid")
+        << "" << "ET" << QPoint(2, 3) << true << "1\tE\tET\tC2\t2\t2" << ""
+        << " Coup noté: ET, 2 points.";
+    QTest::newRow("a word the list lacks is recorded and named")
+        << "" << "UT" << QPoint(2, 3) << true << "1\tU\tUT\tC2\t2\t2" << ""
+        << " Coup noté: UT, 2 points. Mots absents du dictionnaire: UT.";
+    QTest::newRow("touching nothing: no move") << "" << "ET" << QPoint(10, 10) << true << "" << ""
+                                               << " Ce mot n'est pas un coup: le mot ne touche aucune lettre (le "
+                                                  "premier coup passe par H8).";
+    QTest::newRow("letters not on the rack: no move") << "AB" << "ET" << QPoint(2, 3) << true << "" << "AB"
+                                                      << " Ce mot n'est pas un coup: le tirage n'a pas ces lettres.";
+}
+
+void SolverGameTest::aTypedWordConfirmedWithEnterIsAMove()
+{
+    // Enter after a word typed at the arrow plays it as a move: the record gains the row, the rack
+    // loses the tiles laid, and the word stays one step. Tiles that make no move stay on the board
+    // as typed, and the status bar says why they are no move.
+    QFETCH(QString, rack);
+    QFETCH(QString, word);
+    QFETCH(QPoint, square);
+    QFETCH(bool, across);
+    QFETCH(QString, row);
+    QFETCH(QString, rackAfter);
+    QFETCH(QString, status);
+    Solver s;
+    s.useWords({"ET", "JEU", "TE", "EUX"});
+    QVERIFY(s.window.loadGame(testData("solver-cli/boards/t-on-c3.mtp")));
+    s.setRack(rack);
+    s.lay(word, square.x(), square.y(), across);
+    const std::string typed = motrane::SavedGame::affiche_memo(s.window.plateau);
+    QTest::keyClick(s.pioche().Edit_mot, Qt::Key_Return);
+    QCOMPARE(s.window.StatusPanel1->text(), status);
+    QCOMPARE(recordRows(s), row.isEmpty() ? QStringList() : QStringList{row});
+    QCOMPARE(s.window.pioche, rackAfter);
+    QCOMPARE(motrane::SavedGame::affiche_memo(s.window.plateau), typed);
+    QTest::keyClick(s.pioche().Edit_pioche, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.window.plateau.tileCount(), 1);
+    QCOMPARE(recordRows(s).size(), row.isEmpty() ? 0 : 1);  // in view, greyed
+    QCOMPARE(s.window.game().current().record.size(), std::size_t(0));
+}
+
+void SolverGameTest::undoBackToTheSavedBoardCountsAsSaved()
+{
+    // Undo back to the board last saved counts as saved: closing asks nothing; redo makes the
+    // game unsaved again.
+    Solver s;
+    QTemporaryDir dir;
+    s.lay("AB", 8, 8, true);
+    s.messages.saveAs = dir.filePath("game");
+    QTest::mouseClick(s.window.btn_save, Qt::LeftButton);
+    s.lay("C", 1, 1, true);
+    QVERIFY(!s.window.PartieSauvee);
+    QTest::mouseClick(s.window.GroupBox_partie->btn_annuler, Qt::LeftButton);
+    QVERIFY(s.window.PartieSauvee);
+    QTest::mouseClick(s.window.GroupBox_partie->btn_retablir, Qt::LeftButton);
+    QVERIFY(!s.window.PartieSauvee);
+    QTest::mouseClick(s.window.GroupBox_partie->btn_annuler, Qt::LeftButton);
+    QVERIFY(s.window.close());
+    QCOMPARE(s.messages.choicesAsked, 0);
 }
 
 QTEST_MAIN(SolverGameTest)

@@ -487,8 +487,9 @@ void SolverWindowTest::longStatusTextsEndInAnEllipsisWithTheWholeTextInTheTip()
     QVERIFY(s.exposed);
     s.window.StatusPanel1->setText(summary);
     s.window.StatusPanel2->setText(summary + summary);
-    QCoreApplication::processEvents();
     QVERIFY(s.window.StatusPanelPioche->text().contains(QStringLiteral("): ??AAAAAAAA")));  // a full bag
+    s.window.StatusPanelPioche->setText(s.window.StatusPanelPioche->text().repeated(2));
+    QCoreApplication::processEvents();
     for (motrane::ElidedLabel* panel : {s.window.StatusPanelPioche, s.window.StatusPanel1, s.window.StatusPanel2}) {
         const QString name = panel->objectName();
         const QWidget* bar = panel->parentWidget();
@@ -506,7 +507,7 @@ void SolverWindowTest::longStatusTextsEndInAnEllipsisWithTheWholeTextInTheTip()
         }
         QCOMPARE(panel->toolTip(), whole);
     }
-    // The full bag and the doubled summary are longer than the window is wide.
+    // The full bag twice and the doubled summary are longer than the window is wide.
     QVERIFY(s.window.StatusPanelPioche->shownText().endsWith(QChar(0x2026)));
     QVERIFY(s.window.StatusPanel2->shownText().endsWith(QChar(0x2026)));
     QCOMPARE(s.window.StatusPanel1->text(), summary);
@@ -1017,8 +1018,9 @@ void SolverWindowTest::noResultLandsAfterTheRackOrBoardChanged()
 void SolverWindowTest::automaticGamePlaysToItsEndAndAddsTheRowsPlayed()
 {
     // Automatic play empties the board, refills the bag and plays turn after turn the best row;
-    // the score is the sum of the rows played; the game ends with "fini". The window plays the
-    // same game as the engine's automatic play on the same draws.
+    // the score is the sum of the rows played; the game ends with "fini", the final score and the
+    // number of turns. The window plays the same game as the engine's automatic play on the same
+    // draws.
     Solver s;
     s.useWordList(testData("solver-small"), "ODS");
     s.lay("ZOO", 1, 1, true);
@@ -1044,7 +1046,8 @@ void SolverWindowTest::automaticGamePlaysToItsEndAndAddsTheRowsPlayed()
     QCOMPARE(s.window.lbl_score->text(), QString("Score: %1").arg(sum));
     QVERIFY(s.window.plateau == game.board);
     QCOMPARE(s.window.pioche.toStdString(), game.rack);
-    QCOMPARE(s.lastBoxText(), QString("fini"));
+    QCOMPARE(s.lastBoxText(),
+             QString::fromUtf8("fini\nScore final: %1 (tours joués: %2).").arg(sum).arg(game.turns.size()));
     QCOMPARE(s.messages.boxes.back().look, motrane::MessageBoxes::Look::Plain);
     QCOMPARE(s.window.btn_auto->text(), QString("Jouer tout seul"));
     QVERIFY(s.window.Btn_vider->isEnabled());
@@ -1066,7 +1069,7 @@ void SolverWindowTest::automaticGameWithNoMoveEnds()
     QCOMPARE(s.window.drawBag().tiles().size(), std::size_t(95));
     QCOMPARE(s.window.pioche.size(), 7);
     QCOMPARE(s.window.plateau.tileCount(), 0);
-    QCOMPARE(s.lastBoxText(), QString("fini"));
+    QCOMPARE(s.lastBoxText(), QString::fromUtf8("fini\nScore final: 0 (tours joués: 1)."));
     QCOMPARE(s.window.btn_auto->text(), QString("Jouer tout seul"));
 }
 
@@ -1456,7 +1459,7 @@ void SolverWindowTest::englishTextsFollowTheLanguage()
     s.useWords({"ZZZZZ"});
     QTest::mouseClick(s.window.btn_auto, Qt::LeftButton);
     QTRY_VERIFY(!s.window.joue_auto);
-    QCOMPARE(s.lastBoxText(), QString("Game over"));
+    QCOMPARE(s.lastBoxText(), QString("Game over\nFinal score: 0 (turns played: 1)."));
     QCOMPARE(s.window.btn_auto->text(), QString("Play alone"));
 }
 

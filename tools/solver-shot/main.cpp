@@ -1,6 +1,6 @@
 // Shows the board solver window in a given state, for screenshots: a saved game on the board,
 // a rack searched, one row of the list previewed. It never runs as part of Motrane itself.
-//   solver-shot --board FILE.mtp --rack TEXT [--list ODS|SOW|TWL] [--row N] [--skin NAME] [--wide]
+//   solver-shot --board FILE.mtp --rack TEXT [--list ODS|SOW|TWL] [--row N] [--skin NAME]
 // The word lists and skins are read from the folder the program lies in, as Motrane reads them.
 #include "lexicon/WordLists.h"
 
@@ -32,7 +32,6 @@ int main(int argc, char** argv)
     parser.addOption({"list", "ODS, SOW or TWL (ODS: French interface)", "list", "ODS"});
     parser.addOption({"row", "the row to preview, from 0", "n", "0"});
     parser.addOption({"skin", "skin to apply", "name", "Cooller"});
-    parser.addOption({"wide", "widen the window to its draw bag and automatic play"});
     parser.process(app);
 
     const QString folder = QApplication::applicationDirPath();
@@ -48,8 +47,6 @@ int main(int argc, char** argv)
         return 2;
     }
     window.show();
-    if (parser.isSet("wide"))
-        window.resize(TFormSoluce::kWideWidth, TFormSoluce::kHeight);
     if (parser.isSet("board") && !window.loadGame(parser.value("board")))
         return 2;
     window.GroupBox_pioche->setRack(parser.value("rack"));

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "app/MessageBoxes.h"
+#include "app/solver/GameFileDialogs.h"
+#include "lexicon/LetterValues.h"
+#include "solver/Board.h"
+
+class QWidget;
+
+namespace motrane {
+
+enum class SolverMessage;
+
+// The solver's game files as the player meets them: the dialogs, the careful reading and the
+// atomic writing of saved games (.mtp), the messages saying what went wrong, in the interface
+// language, and the question before an unsaved game is lost.
+class GameFiles {
+public:
+    explicit GameFiles(QWidget* window);
+
+    void setMessageBoxes(MessageBoxes* messages);
+    void setLanguage(Language language);
+    GameFileDialogs& dialogs() { return dialogs_; }
+
+    // Asks for a file and writes `board` there: true when written.
+    bool saveBoard(const Board& board);
+    // Writes `board` to `file` (".mtp" appended unless it ends so), replacing it whole or not at
+    // all: true when written; otherwise the player is told.
+    bool writeBoard(const Board& board, const QString& file);
+    // Asks for a saved game and reads it whole: its board, or nullopt when the player cancels or
+    // the file is refused (the player is told why). `file` receives the file chosen.
+    std::optional<Board> chooseBoard(QString& file);
+    // Reads the saved game `file` whole: its board, or nullopt once the player is told why not.
+    std::optional<Board> readBoard(const QString& file);
+
+    // "Voulez-vous sauvegarder la partie en cours?", with Oui, Non and Annuler.
+    MessageBoxes::Answer askToSave();
+    // An error box in the interface language.
+    void tell(const QString& text);
+
+private:
+    QString text(SolverMessage message) const;
+
+    QWidget* window_;
+    MessageBoxes* messages_ = nullptr;
+    Language language_ = Language::French;
+    GameFileDialogs dialogs_;
+};
+
+}  // namespace motrane
