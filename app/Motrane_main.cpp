@@ -592,6 +592,7 @@ void TfMain::applyLanguageTexts()
     results->setLanguage(lang);
     query->retranslate(lang);
     FormSoluce->retranslate(lang);
+    FormSoluce->setWordListName(dicoref.toStdString());
     FormTele->retranslate(lang);
     FormOrder->retranslate(lang);
     // Captions of another language take other widths: the arrangement follows them.

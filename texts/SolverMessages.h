@@ -78,6 +78,39 @@ enum class SolverMessage {
     NoWordFormed,
     TooManyTiles,
     NotOnRack,
+    GcgSaveTitle,         // the GCG dialogs
+    GcgOpenTitle,
+    GcgFilter,
+    GcgProposedName,
+    GcgRefused,           // %1: the file, %2: where and why
+    GcgLine,              // %1: the line, %2: what is wrong there
+    GcgPointsTitle,
+    GcgPointsDiffer,      // before the lines whose points or totals differ
+    GcgPointsLine,        // %1: line, %2: the file's points, %3: ours
+    GcgTotalLine,         // %1: line, %2: the file's total, %3: the total of the file's points
+    GcgNothingToExport,
+    GcgFileMissing,       // why a GCG file is refused
+    GcgFileNotRegular,
+    GcgFileTooLarge,
+    GcgFileUnreadable,
+    GcgBinaryData,
+    GcgLineTooLong,
+    GcgNoGame,
+    GcgNoPlayer,
+    GcgTruncated,
+    GcgBadMove,
+    GcgBadRack,
+    GcgRackTooLong,
+    GcgBadPosition,
+    GcgPositionOffBoard,
+    GcgBadWord,
+    GcgWordOffBoard,
+    GcgNothingThere,
+    GcgOverlap,
+    GcgNoTileLaid,
+    GcgTooManyTiles,
+    GcgBadPoints,
+    GcgNothingToWithdraw,
 };
 
 // The text of `message` in `language` (UTF-8); empty for no language.

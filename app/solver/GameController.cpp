@@ -106,6 +106,16 @@ void GameController::step(StepKind kind, GameState state)
     emit changed();
 }
 
+void GameController::importGame(const GcgGame& game, const GameState& before, Language language)
+{
+    keepRack(before.rack);
+    std::vector<GameState> steps = importSteps(game, before, language);
+    if (steps.empty())
+        steps.push_back({Board{}, {}, before.bag, remainingLetters(Board{}, language), game.record});
+    for (GameState& state : steps)
+        step(StepKind::GcgImported, std::move(state));
+}
+
 void GameController::typed(GameState state)
 {
     if (!typing_) {

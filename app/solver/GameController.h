@@ -9,6 +9,7 @@
 
 #include "lexicon/LetterValues.h"
 #include "solver/GameHistory.h"
+#include "solver/GcgReader.h"
 
 namespace motrane {
 
@@ -39,6 +40,9 @@ public:
     void keepRack(const std::string& rack);
     // A change of the game, as one step; a state equal to the current one is no change.
     void step(StepKind kind, GameState state);
+    // An imported game, one step a move from `before` (an import leaves the bag alone); a game
+    // with no move is one step to an empty board. The last state is the current one.
+    void importGame(const GcgGame& game, const GameState& before, Language language);
     // The word being typed at the arrow changed: its first change is a step, the next ones
     // change that step, until endTyping().
     void typed(GameState state);

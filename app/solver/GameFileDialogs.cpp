@@ -19,6 +19,9 @@ struct KindTexts {
 KindTexts textsOf(GameFileKind kind)
 {
     switch (kind) {
+    case GameFileKind::Gcg:
+        return {SolverMessage::GcgSaveTitle, SolverMessage::GcgOpenTitle, SolverMessage::GcgFilter,
+                SolverMessage::GcgProposedName, ".gcg"};
     case GameFileKind::Motrane:
         break;
     }

@@ -9,8 +9,9 @@ class QWidget;
 
 namespace motrane {
 
-// The kinds of game file the solver window writes and reads.
-enum class GameFileKind { Motrane };
+// The kinds of game file the solver window writes and reads: its saved games (.mtp) and the GCG
+// files other Scrabble programs exchange.
+enum class GameFileKind { Motrane, Gcg };
 
 // The file dialogs of the solver's games. Each starts in the folder of the last game saved or
 // opened during the run; saving asks before a file is replaced, once the file's name has its

@@ -8,6 +8,7 @@
 #include "app/solver/GameFileDialogs.h"
 #include "lexicon/LetterValues.h"
 #include "solver/Board.h"
+#include "solver/GcgReader.h"
 
 class QWidget;
 
@@ -16,8 +17,8 @@ namespace motrane {
 enum class SolverMessage;
 
 // The solver's game files as the player meets them: the dialogs, the careful reading and the
-// atomic writing of saved games (.mtp), the messages saying what went wrong, in the interface
-// language, and the question before an unsaved game is lost.
+// atomic writing of saved games (.mtp) and GCG files, the messages saying what went wrong, in
+// the interface language, and the question before an unsaved game is lost.
 class GameFiles {
 public:
     explicit GameFiles(QWidget* window);
@@ -36,6 +37,19 @@ public:
     std::optional<Board> chooseBoard(QString& file);
     // Reads the saved game `file` whole: its board, or nullopt once the player is told why not.
     std::optional<Board> readBoard(const QString& file);
+
+    // Asks for a file and writes `record` there as GCG: true when written. A record with no move
+    // is not written; the player is told.
+    bool exportGcg(const GameRecord& record);
+    // Asks for a GCG file and reads it whole, replaying it: the game, or nullopt when the player
+    // cancels or the file is refused (the player is told why, and on which line). A file that
+    // names no word list is scored with `dicoref`'s letter values.
+    std::optional<GcgGame> chooseGcg(const std::string& dicoref);
+    // Reads the GCG file `file` whole as chooseGcg() does, with no dialog.
+    std::optional<GcgGame> readGcg(const QString& file, const std::string& dicoref);
+    // Tells the player which lines of an imported game give points or totals that differ from
+    // ours; nothing when all agree.
+    void tellGcgDifferences(const GcgGame& game);
 
     // "Voulez-vous sauvegarder la partie en cours?", with Oui, Non and Annuler.
     MessageBoxes::Answer askToSave();

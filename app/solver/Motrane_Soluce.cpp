@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QToolButton>
 
 #include "app/solver/BoardMarks.h"
+#include "app/solver/AutoPlayer.h"
 #include "app/solver/BoardTyping.h"
 #include "app/solver/BoardView.h"
 #include "app/solver/CandidateList.h"
@@ -28,9 +30,11 @@
 #include "app/solver/PiocheGroup.h"
 #include "app/solver/SearchGroup.h"
 #include "app/solver/SearchRunner.h"
+#include "app/solver/SolverStatusArea.h"
 #include "app/solver/SolverWindowLayout.h"
 #include "app/solver/TileHints.h"
 #include "solver/BoardWords.h"
+#include "solver/GcgReader.h"
 #include "solver/MoveEntry.h"
 #include "solver/Rack.h"
 #include "solver/SavedGame.h"
@@ -50,8 +54,6 @@ constexpr int kSize = motrane::Board::kSize;
 const char* const kCaption = "Motrane 6.3.1 - Soluce";
 // A search shorter than this ends before the waiting panel would show.
 constexpr int kWaitingPanelDelayMs = 150;
-// The pause between two turns of automatic play, so that each move is seen.
-constexpr int kTurnPauseMs = 120;
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry)
 {
@@ -68,6 +70,7 @@ TFormSoluce::TFormSoluce(QWidget* parent)
     , runner_(new motrane::SearchRunner(*wordLists_, this))
     , waitingTimer_(new QTimer(this))
     , game_(new motrane::GameController(this))
+    , auto_(new motrane::AutoPlayer(*this, this))
 {
     setObjectName(QStringLiteral("FormSoluce"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -130,23 +133,13 @@ void TFormSoluce::buildButtons()
 
 void TFormSoluce::buildStatusArea()
 {
-    ProgressBar = makeControl<QProgressBar>(this, "ProgressBar", {7, 609, kWidth - 16, 12});
-    ProgressBar->setTextVisible(false);
-    ProgressBar->setRange(0, 100);
-    ProgressBar->setValue(0);
-
-    StatusBarPioche = makeControl<QStatusBar>(this, "StatusBarPioche", {0, 624, kWidth, 21});
-    StatusBarPioche->setSizeGripEnabled(false);
-    StatusPanelPioche = motrane::named(new motrane::ElidedLabel(StatusBarPioche), "StatusPanelPioche");
-    StatusBarPioche->addWidget(StatusPanelPioche, 1);
-
-    StatusBar = makeControl<QStatusBar>(this, "StatusBar", {0, 645, kWidth, 21});
-    StatusBar->setSizeGripEnabled(false);
-    StatusPanel1 = motrane::named(new motrane::ElidedLabel(StatusBar), "StatusPanel1");
-    StatusPanel1->setMinimumWidth(260);
-    StatusBar->addWidget(StatusPanel1);
-    StatusPanel2 = motrane::named(new motrane::ElidedLabel(StatusBar), "StatusPanel2");
-    StatusBar->addWidget(StatusPanel2, 1);
+    status_ = std::make_unique<motrane::SolverStatusArea>(this, kWidth);
+    ProgressBar = status_->ProgressBar;
+    StatusBarPioche = status_->StatusBarPioche;
+    StatusPanelPioche = status_->StatusPanelPioche;
+    StatusBar = status_->StatusBar;
+    StatusPanel1 = status_->StatusPanel1;
+    StatusPanel2 = status_->StatusPanel2;
 }
 
 void TFormSoluce::buildGameColumn()
@@ -212,7 +205,14 @@ void TFormSoluce::connectPanels()
     connect(GroupBox_partie, &GameRecordPanel::undoClicked, this, &TFormSoluce::btn_annulerClick);
     connect(GroupBox_partie, &GameRecordPanel::redoClicked, this, &TFormSoluce::btn_retablirClick);
     connect(GroupBox_partie, &GameRecordPanel::entryActivated, this, &TFormSoluce::ListViewPartieDblClick);
+    connect(GroupBox_partie->ExporterGcg, &QAction::triggered, this, &TFormSoluce::ExporterGcgClick);
+    connect(GroupBox_partie->ImporterGcg, &QAction::triggered, this, &TFormSoluce::ImporterGcgClick);
     connect(game_, &motrane::GameController::changed, this, &TFormSoluce::showGame);
+    connect(auto_, &motrane::AutoPlayer::scored, this, [this](int points) {
+        score += points;
+        GroupBox_sac->showScore(score, language_);
+    });
+    connect(auto_, &motrane::AutoPlayer::ended, this, &TFormSoluce::endAutoPlay);
 
     using motrane::BoardTyping;
     connect(typing_, &BoardTyping::tileLaid, this, [this] { PartieSauvee = false; });
@@ -397,8 +397,7 @@ void TFormSoluce::RangeLettres()
 void TFormSoluce::clearResults()
 {
     GroupBox_resultats->clear();
-    StatusPanel1->clear();
-    StatusPanel2->clear();
+    status_->clearSearchTexts();
 }
 
 void TFormSoluce::Btn_chercherClick()
@@ -454,8 +453,8 @@ void TFormSoluce::searchFinished(const motrane::SearchResult& result)
     StatusPanel2->setText(summary);
     GroupBox_resultats->showSearchResult(result.rows);
     GroupBox_resultats->showWaiting(false);
-    if (autoTurnRunning_)
-        finishAutoTurn();
+    if (auto_->turnRunning())
+        auto_->searchEnded(scoremax);
 }
 
 void TFormSoluce::abandonSearch()
@@ -464,10 +463,7 @@ void TFormSoluce::abandonSearch()
         return;
     runner_->discard();
     showSearchIdle();
-    if (autoTurnRunning_) {
-        autoTurnRunning_ = false;
-        endAutoPlay(false);
-    }
+    auto_->turnAbandoned();
 }
 
 void TFormSoluce::showSearchIdle()
@@ -483,7 +479,6 @@ void TFormSoluce::stopAll()
 {
     if (joue_auto)
         endAutoPlay(false);
-    autoTurnRunning_ = false;
     const bool searching = runner_->searching();
     runner_->cancel();
     if (searching)
@@ -570,56 +565,38 @@ void TFormSoluce::btn_autoClick()
     joue_auto = true;
     showAutoCaption();
     setGameControlsEnabled(false);
-    autoTurn();
+    auto_->start();
 }
 
-void TFormSoluce::autoTurn()
+bool TFormSoluce::searchRack()
 {
-    if (!joue_auto)
-        return;
-    drawTiles();
     if (!motrane::Rack(pioche.toStdString()).canSearch()) {
-        // Blanks alone: no search, nothing played, nothing scored.
         scoremax = 0;
         clearResults();
-        finishAutoTurn();
-        return;
+        return false;
     }
-    autoTurnRunning_ = true;
     startSearch();
+    return true;
 }
 
-void TFormSoluce::finishAutoTurn()
+bool TFormSoluce::playBestRow()
 {
-    autoTurnRunning_ = false;
     const auto row = GroupBox_resultats->selectedRow();
-    const bool moved = row && playRow(*row, motrane::StepKind::AutomaticTurn);
-    if (!moved) {
-        motrane::RecordEntry pass;
-        pass.kind = motrane::MoveKind::Pass;
-        pass.rack = motrane::recordRack(pioche.toStdString());
-        game_->step(motrane::StepKind::AutomaticTurn, gameState(recordWith(std::move(pass), true)));
-    }
-    score += scoremax;
-    GroupBox_sac->showScore(score, language_);
-    if (drawBag_.empty()) {
-        endAutoPlay(true);
-        return;
-    }
-    if (!joue_auto)
-        return;
-    // Nothing played with tiles still in the bag: every later turn would search the same full
-    // rack on the same board again, so the game is over.
-    if (!moved) {
-        endAutoPlay(true);
-        return;
-    }
-    QTimer::singleShot(kTurnPauseMs, this, &TFormSoluce::autoTurn);
+    return row && playRow(*row, motrane::StepKind::AutomaticTurn);
+}
+
+void TFormSoluce::passTurn()
+{
+    motrane::RecordEntry pass;
+    pass.kind = motrane::MoveKind::Pass;
+    pass.rack = motrane::recordRack(pioche.toStdString());
+    game_->step(motrane::StepKind::AutomaticTurn, gameState(recordWith(std::move(pass), true)));
 }
 
 void TFormSoluce::endAutoPlay(bool finished)
 {
     const bool wasPlaying = joue_auto;
+    auto_->stop();
     stop = true;
     joue_auto = false;
     autoPlayedOnce_ = true;
@@ -755,6 +732,40 @@ void TFormSoluce::ListViewPartieDblClick(int entry)
         showState(*state);
 }
 
+void TFormSoluce::ExporterGcgClick()
+{
+    motrane::GameRecord record = game_->current().record;
+    if (record.lexicon.empty())
+        record.lexicon = dicoref_ == "SOW" ? "SOWPODS" : dicoref_ == "TWL" ? "TWL06" : dicoref_;
+    files_.exportGcg(record);
+}
+
+void TFormSoluce::ImporterGcgClick()
+{
+    // The file is read and replayed whole before the game on the board is put at stake.
+    const auto imported = files_.chooseGcg(dicoref_);
+    if (imported && FormCloseQuery())
+        showImportedGame(*imported);
+}
+
+bool TFormSoluce::importGame(const QString& file)
+{
+    const auto imported = files_.readGcg(file, dicoref_);
+    if (imported)
+        showImportedGame(*imported);
+    return imported.has_value();
+}
+
+void TFormSoluce::showImportedGame(const motrane::GcgGame& imported)
+{
+    const motrane::GameState before = gameState();
+    clearBoard();
+    game_->importGame(imported, before, language_);
+    showState(game_->current());
+    markSaved();
+    files_.tellGcgDifferences(imported);
+}
+
 void TFormSoluce::markSaved()
 {
     PartieSauvee = true;
@@ -846,7 +857,5 @@ void TFormSoluce::changeEvent(QEvent* event)
 void TFormSoluce::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    ProgressBar->resize(width() - 16, ProgressBar->height());
-    StatusBarPioche->resize(width(), StatusBarPioche->height());
-    StatusBar->resize(width(), StatusBar->height());
+    status_->fitWidth(width());
 }

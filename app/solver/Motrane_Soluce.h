@@ -10,6 +10,7 @@
 
 #include "app/ElidedLabel.h"
 #include "app/MessageBoxes.h"
+#include "app/solver/AutoPlayer.h"
 #include "app/solver/GameFiles.h"
 #include "lexicon/LetterValues.h"
 #include "lexicon/WordLists.h"
@@ -39,13 +40,14 @@ class GameRecordPanel;
 class PiocheGroup;
 class SearchGroup;
 class SearchRunner;
+class SolverStatusArea;
 struct SearchResult;
 }  // namespace motrane
 
 // The board solver window: a game position on the board, the rack and the draw bag, the move
 // search with its candidate list and preview, automatic play and saved games. It also owns the
 // word lists of the whole program.
-class TFormSoluce : public QWidget {
+class TFormSoluce : public QWidget, private motrane::AutoPlayer::Table {
     Q_OBJECT
 
 public:
@@ -60,6 +62,9 @@ public:
 
     // Writes the window's captions and hints in `language`.
     void retranslate(motrane::Language language);
+    // The word list in use ("ODS", "SOW" or "TWL"): a GCG file exported names it, and an imported
+    // one that names none is scored with its letter values.
+    void setWordListName(const std::string& dicoref) { dicoref_ = dicoref; }
     motrane::Language language() const { return language_; }
 
     // Where message boxes and file dialogs go; the window shows its own until this is called.
@@ -155,6 +160,11 @@ public slots:
     void btn_retablirClick();
     // A double click on a move of the record: the game as it was right after that move.
     void ListViewPartieDblClick(int entry);
+    // "Exporter la partie (GCG)…": the moves played, as a GCG file for other Scrabble programs.
+    void ExporterGcgClick();
+    // "Importer une partie (GCG)…": a GCG file replayed move by move, each move one step, once an
+    // unsaved game on the board is dealt with. A file refused leaves the game as it was.
+    void ImporterGcgClick();
     // Asks for a file name and saves the board; PartieSauvee tells whether it was saved. A file
     // that exists is replaced only when the player says so.
     void btn_saveClick();
@@ -175,6 +185,9 @@ public:
     // Loads the saved game `file`: the whole file is read and checked first, and a file that is
     // refused leaves the board as it was. True when the game was loaded; it then counts as saved.
     bool loadGame(const QString& file);
+    // Imports the GCG game `file` as "Importer une partie (GCG)…" does, with no dialog and no
+    // question. True when the game was imported.
+    bool importGame(const QString& file);
     // Saves the board to `file` (".mtp" appended unless it ends so); the file is replaced whole or
     // not at all. True when saved.
     bool saveGame(const QString& file);
@@ -207,9 +220,9 @@ private:
     void showMemo(const std::string& text);
     // Replaces the board by a game read from a file, which then counts as saved.
     void showLoadedGame(const motrane::Board& loaded);
+    void showImportedGame(const motrane::GcgGame& imported);
     // Empties the board, the rack and the fields, with no step of its own.
     void clearBoard();
-    void drawTiles();
     // Plays a row of the candidate list with the rack: the tiles laid, the record's new move, one
     // step of `kind`. False when the row does not fit the board and the rack.
     bool playRow(const motrane::Candidate& row, motrane::StepKind kind);
@@ -234,8 +247,12 @@ private:
     void showSearchIdle();
     void stopAll();
 
-    void autoTurn();
-    void finishAutoTurn();
+    // What automatic play asks of the window, turn after turn.
+    void drawTiles() override;
+    bool searchRack() override;
+    bool playBestRow() override;
+    void passTurn() override;
+    bool bagEmpty() const override { return drawBag_.empty(); }
     void endAutoPlay(bool finished);
     void setGameControlsEnabled(bool enabled);
     void showAutoCaption();
@@ -247,12 +264,14 @@ private:
     motrane::MessageBoxes* messages_ = &dialogs_;
     motrane::GameFiles files_{this};
     std::optional<motrane::Board> savedBoard_;
+    std::string dicoref_ = "ODS";
     motrane::RemainingLetters restantes_{motrane::Language::French};
     motrane::DrawBag drawBag_;
     std::vector<motrane::PlacedTile> preview_;
-    bool autoTurnRunning_ = false;
     bool autoPlayedOnce_ = false;
     QTimer* waitingTimer_;
     motrane::GameController* game_;
+    motrane::AutoPlayer* auto_;
     motrane::BoardTyping* typing_ = nullptr;
+    std::unique_ptr<motrane::SolverStatusArea> status_;
 };

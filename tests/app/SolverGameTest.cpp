@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -134,6 +135,24 @@ void makeChange(Solver& s, Change change, const QTemporaryDir& dir)
     }
 }
 
+// A short game of two players in GCG, every score ours.
+const char* const kTwoPlayerGame = "#character-encoding UTF-8\n"
+                                   "#player1 Ann Ann Smith\n"
+                                   "#player2 Bob Bob Jones\n"
+                                   "#lexicon SOWPODS\n"
+                                   ">Ann: ACTXYZE 8G CAT +10 10\n"
+                                   ">Bob: DGOQRST H7 D.G +5 5\n"
+                                   ">Ann: EXYZ?EE 9I eX +11 21\n"
+                                   ">Bob: OQRST -QR +0 5\n"
+                                   ">Ann: EYZEE - +0 21\n";
+
+// Chooses "Importer une partie (GCG)…" with `file` as the file picked.
+void importGcg(Solver& s, const QString& file)
+{
+    s.messages.openFile = file;
+    s.window.GroupBox_partie->ImporterGcg->trigger();
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Replacing)
@@ -159,6 +178,13 @@ private slots:
     void aTypedWordConfirmedWithEnterIsAMove_data();
     void aTypedWordConfirmedWithEnterIsAMove();
     void undoBackToTheSavedBoardCountsAsSaved();
+    void anAutomaticGameExportedAsGcgImportsBackTheSame();
+    void importingAGcgGameStepsThroughItsMoves();
+    void aRefusedGcgFileNamesItsLineAndKeepsTheGame_data();
+    void aRefusedGcgFileNamesItsLineAndKeepsTheGame();
+    void pointsThatDifferAreToldAndTheImportGoesOn();
+    void importingOverAnUnsavedGameAsksFirst();
+    void exportingAGameWithNoMoveSaysSo();
 };
 
 void SolverGameTest::replacingAnUnsavedGameAsksFirst_data()
@@ -597,6 +623,154 @@ void SolverGameTest::undoBackToTheSavedBoardCountsAsSaved()
     QTest::mouseClick(s.window.GroupBox_partie->btn_annuler, Qt::LeftButton);
     QVERIFY(s.window.close());
     QCOMPARE(s.messages.choicesAsked, 0);
+}
+
+void SolverGameTest::anAutomaticGameExportedAsGcgImportsBackTheSame()
+{
+    // "Exporter la partie (GCG)…" writes the record for other programs: the encoding, the player,
+    // the word list, one line a move. Imported back, the file gives the same record and board.
+    Solver s;
+    QTemporaryDir dir;
+    s.useWordList(testData("solver-small"), "ODS");
+    s.window.setWordListName("ODS");
+    s.window.drawBag() = motrane::DrawBag(11);
+    QTest::mouseClick(s.window.btn_auto, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.window.joue_auto, 60000);
+    const QStringList rows = recordRows(s);
+    const std::string board = motrane::SavedGame::affiche_memo(s.window.plateau);
+    QVERIFY(rows.size() > 5);
+
+    s.messages.saveAs = dir.filePath("game");
+    s.window.GroupBox_partie->ExporterGcg->trigger();
+    QCOMPARE(s.messages.boxes.back().title, QString("Exporter la partie (GCG)"));
+    QCOMPARE(s.messages.boxes.back().text, QString("Partie_Motrane.gcg"));
+    QCOMPARE(s.messages.lastFilter, QString("Parties GCG (*.gcg)"));
+    const QList<QByteArray> lines = readFile(dir.filePath("game.gcg")).split('\n');
+    QCOMPARE(lines.value(0), QByteArray("#character-encoding UTF-8"));
+    QVERIFY(lines.contains("#player1 Motrane Motrane"));
+    QVERIFY(lines.contains("#lexicon ODS"));
+    QCOMPARE(std::count_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.startsWith('>'); }),
+             rows.size());
+
+    QTest::mouseClick(s.window.Btn_vider, Qt::LeftButton);
+    const std::size_t boxes = s.messages.boxes.size();
+    importGcg(s, dir.filePath("game.gcg"));
+    QCOMPARE(s.messages.boxes.size(), boxes + 1);  // the open dialog, and no difference to tell
+    QCOMPARE(recordRows(s), rows);
+    QCOMPARE(motrane::SavedGame::affiche_memo(s.window.plateau), board);
+}
+
+void SolverGameTest::importingAGcgGameStepsThroughItsMoves()
+{
+    // An imported game shows its record, two players' totals each their own; each move is one
+    // step: undo walks back through the game to what was on the board before the import, and a
+    // double click on a row shows the board after that move. The game counts as saved.
+    Solver s(Language::English);
+    QTemporaryDir dir;
+    s.lay("ZOO", 1, 1, true);
+    const Snapshot before = snapshot(s);
+    importGcg(s, writeFile(dir, "game.gcg", kTwoPlayerGame));
+    QCOMPARE(s.messages.choicesAsked, 1);  // the word typed was not saved
+    QCOMPARE(recordRows(s), (QStringList{"1\tAnn\tACTXYZE\tCAT\tH7\t10\t10", "2\tBob\tDGOQRST\tDAG\t8G\t5\t5",
+                                         "3\tAnn\tEXYZ?EE\teX\tI9\t11\t21",
+                                         "4\tBob\tOQRST\t(exchange QR)\t\t0\t5",
+                                         "5\tAnn\tEYZEE\t(pass)\t\t0\t21"}));
+    QCOMPARE(s.window.plateau.tileCount(), 7);
+    QVERIFY(s.window.plateau.isBlank(9, 9));
+    QVERIFY(s.window.PartieSauvee);
+    QVERIFY(!s.window.GroupBox_partie->ListViewPartie->isColumnHidden(motrane::GameRecordModel::PlayerName));
+
+    auto& view = *s.window.GroupBox_partie->ListViewPartie;
+    const QPoint onSecond = view.visualRect(view.model()->index(1, 3)).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, onSecond);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, onSecond);
+    QCOMPARE(s.window.plateau.tileCount(), 5);
+    QCOMPARE(s.window.game().current().record.size(), std::size_t(2));
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(s.window.GroupBox_partie->btn_annuler, Qt::LeftButton);
+    QCOMPARE(snapshot(s), before);
+}
+
+void SolverGameTest::aRefusedGcgFileNamesItsLineAndKeepsTheGame_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("truncated line") << Language::French << QByteArray("#player1 Ann Ann\n>Ann: ACT 8G CAT\n")
+                                    << QString::fromUtf8("ligne 2, la ligne de coup s'arrête avant ses points");
+    QTest::newRow("position off the board")
+        << Language::English << QByteArray("#player1 Ann Ann\n>Ann: ACT 8G CAT +10 10\n>Ann: ACT 16A CAT +5 15\n")
+        << QString("line 3, the position is off the board (rows 1 to 15, columns A to O)");
+    QTest::newRow("a word over another letter")
+        << Language::French << QByteArray("#player1 Ann Ann\n>Ann: ACT 8G CAT +10 10\n>Ann: DOG G8 DOG +5 15\n")
+        << QString::fromUtf8("ligne 3, le mot recouvre une case qui porte une autre lettre ('DOG')");
+    QTest::newRow("binary data") << Language::English << QByteArray("#player1 Ann Ann\n>Ann: \x01\x02 8G\n", 26)
+                                 << QString("line 2, the line holds binary data, not text");
+}
+
+void SolverGameTest::aRefusedGcgFileNamesItsLineAndKeepsTheGame()
+{
+    // A malformed GCG file is refused whole with a message in the interface language naming its
+    // line and what is wrong there; the game in the window stays exactly as it was, unsaved, and
+    // nothing is asked.
+    QFETCH(Language, language);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    Solver s(language);
+    QTemporaryDir dir;
+    s.lay("ZOO", 1, 1, true);
+    const Snapshot before = snapshot(s);
+    const QString file = writeFile(dir, "broken.gcg", bytes);
+    importGcg(s, file);
+    QVERIFY2(s.lastBoxText().contains(why), qPrintable(s.lastBoxText()));
+    QVERIFY(s.lastBoxText().contains(file));
+    QCOMPARE(s.messages.choicesAsked, 0);
+    QCOMPARE(snapshot(s), before);
+    QVERIFY(!s.window.PartieSauvee);
+    QVERIFY(!s.window.game().canRedo());
+}
+
+void SolverGameTest::pointsThatDifferAreToldAndTheImportGoesOn()
+{
+    // Points that differ from our scoring, and totals that do not add up, are told in one message
+    // naming their lines; the game is imported all the same, with the file's points.
+    Solver s;
+    QTemporaryDir dir;
+    QByteArray text(kTwoPlayerGame);
+    text.replace(">Ann: EXYZ?EE 9I eX +11 21", ">Ann: EXYZ?EE 9I eX +30 40");
+    importGcg(s, writeFile(dir, "scores.gcg", text));
+    QCOMPARE(s.messages.boxes.back().title, QString::fromUtf8("Points différents"));
+    const QString told = s.lastBoxText();
+    QVERIFY2(told.contains(QString::fromUtf8("ligne 7: 30 points dans le fichier, 11 par notre calcul")), qPrintable(told));
+    QVERIFY2(told.contains(QString::fromUtf8("ligne 9: total 21 dans le fichier, 40 en additionnant ses points")),
+             qPrintable(told));
+    QCOMPARE(recordRows(s).size(), 5);
+    QCOMPARE(recordRows(s).value(2), QString("3\tAnn\tEXYZ?EE\teX\tI9\t30\t40"));
+}
+
+void SolverGameTest::importingOverAnUnsavedGameAsksFirst()
+{
+    // Over an unsaved game the import asks the close question once the file is read: Annuler
+    // leaves the game as it was.
+    Solver s;
+    QTemporaryDir dir;
+    s.lay("ZOO", 1, 1, true);
+    const Snapshot before = snapshot(s);
+    s.messages.choice = Answer::Cancel;
+    importGcg(s, writeFile(dir, "game.gcg", kTwoPlayerGame));
+    QCOMPARE(s.messages.choicesAsked, 1);
+    QCOMPARE(snapshot(s), before);
+    QVERIFY(!s.window.PartieSauvee);
+}
+
+void SolverGameTest::exportingAGameWithNoMoveSaysSo()
+{
+    // A game with no move played has nothing to export: the player is told, no dialog, no file.
+    Solver s;
+    s.lay("ZOO", 1, 1, true);
+    s.window.GroupBox_partie->ExporterGcg->trigger();
+    QCOMPARE(s.messages.boxes.size(), std::size_t(1));
+    QCOMPARE(s.lastBoxText(), QString::fromUtf8("La partie n'a encore aucun coup à exporter."));
 }
 
 QTEST_MAIN(SolverGameTest)

@@ -1,6 +1,6 @@
 // Shows the board solver window in a given state, for screenshots: a saved game on the board,
 // a rack searched, one row of the list previewed. It never runs as part of Motrane itself.
-//   solver-shot --board FILE.mtp --rack TEXT [--list ODS|SOW|TWL] [--row N] [--skin NAME]
+//   solver-shot (--board FILE.mtp | --gcg FILE.gcg) --rack TEXT [--list ODS|SOW|TWL] [--row N] [--skin NAME]
 // The word lists and skins are read from the folder the program lies in, as Motrane reads them.
 #include "lexicon/WordLists.h"
 
@@ -28,6 +28,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Motrane 6"));
     QCommandLineParser parser;
     parser.addOption({"board", "saved game to show", "file"});
+    parser.addOption({"gcg", "GCG game to import, its record shown", "file"});
     parser.addOption({"rack", "rack to search", "text"});
     parser.addOption({"list", "ODS, SOW or TWL (ODS: French interface)", "list", "ODS"});
     parser.addOption({"row", "the row to preview, from 0", "n", "0"});
@@ -47,7 +48,10 @@ int main(int argc, char** argv)
         return 2;
     }
     window.show();
+    window.setWordListName(list.toStdString());
     if (parser.isSet("board") && !window.loadGame(parser.value("board")))
+        return 2;
+    if (parser.isSet("gcg") && !window.importGame(parser.value("gcg")))
         return 2;
     window.GroupBox_pioche->setRack(parser.value("rack"));
     const int row = parser.value("row").toInt();
