@@ -6,7 +6,7 @@
 #         LANGUE=francais|anglais [francais]       DICOREF=ODS|SOW|TWL [ODS in French, SOW in English]
 #         SKIN=a name of Skins/*.skn [Cooller]      APPARENCE=Standard|Compacte|Verticale [Standard]
 #         WINDOW=main|solver|about|help|question|web|download [main]
-#         WHOLE_SCREEN=1 keeps the whole 1024 x 768 screen
+#         WHOLE_SCREEN=1 keeps the whole screen (1024 x 768; 1366 x 768 for the solver)
 #       Motrane runs on a program folder of its own (the build's word lists, skins and help pages,
 #       and a configuration file saying the above), its windows opened from the menus.
 #   tools/screenshot.sh --solver [BUILD_BIN_DIR] [OUTPUT.png] -- (--board GAME.mtp | --gcg GAME.gcg) --rack TEXT [--list SOW] [--row N]
@@ -26,7 +26,12 @@ command -v Xvfb >/dev/null || { echo "Xvfb is needed (apt-get install xvfb)" >&2
 command -v import >/dev/null || { echo "ImageMagick's import is needed (apt-get install imagemagick)" >&2; exit 2; }
 display=:$((90 + RANDOM % 9))
 folder=$(mktemp -d)
-if [[ $mode == window ]]; then screen=1024x768x24; else screen=1280x1024x24; fi
+# The board solver window is made for a 1366 x 768 screen, the other windows for 1024 x 768.
+if [[ $mode == window ]]; then
+  if [[ ${WINDOW:-main} == solver ]]; then screen=1366x768x24; else screen=1024x768x24; fi
+else
+  screen=1280x1024x24
+fi
 Xvfb "$display" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill ${app:-} "$xvfb" 2>/dev/null || true; rm -rf "$folder"' EXIT

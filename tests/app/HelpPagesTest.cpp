@@ -128,10 +128,12 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("sections");
         const QStringList french = {"fenetres", "recherche", "pioche", "imposees", "longueur", "resultats", "verifier",
-                                    "plateau",  "poser",     "tirage", "coups",    "jouer",     "sauver",    "auto",
+                                    "plateau",  "poser",     "tirage", "coups",    "jouer",     "annuler",   "partie",    "sauver",
+                                    "gcg",      "auto",
                                     "definitions", "langue", "apparence", "clavier"};
         const QStringList english = {"windows", "search", "rack",  "existing", "size",        "results",  "check",
-                                     "board",   "lay",    "tiles", "moves",    "play",        "save",     "auto",
+                                     "board",   "lay",    "tiles", "moves",    "play",        "undo",     "record",   "save",
+                                     "gcg",     "auto",
                                      "definitions", "language", "appearance", "keys"};
         QTest::newRow("french") << "Motrane_Aide.htm" << french;
         QTest::newRow("english") << "Motrane_Help.htm" << english;
