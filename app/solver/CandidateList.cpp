@@ -11,6 +11,7 @@
 
 #include "app/solver/CandidateModel.h"
 #include "app/solver/TileTextValidator.h"
+#include "app/solver/SolverButton.h"
 #include "texts/NamedControl.h"
 #include "texts/SolverMessages.h"
 
@@ -26,13 +27,6 @@ constexpr int kPointsColumn = 5;
 bool isNumberColumn(int column) { return column == 2 || column == 4 || column == 5; }
 // The length and points columns, aligned right, show the sort mark before their caption.
 bool markBefore(int column) { return column == 4 || column == 5; }
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* button = makeControl<QPushButton>(parent, name, geometry);
-    button->setAutoDefault(false);
-    return button;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "app/solver/OwnFont.h"
+#include "app/solver/SolverButton.h"
 #include "texts/NamedControl.h"
 #include "texts/SolverMessages.h"
 
@@ -14,14 +15,6 @@ namespace motrane {
 namespace {
 
 constexpr int kButtonHeight = 25;
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* button = makeControl<QPushButton>(parent, name, geometry);
-    button->setAutoDefault(false);
-    return button;
-}
-
 }  // namespace
 
 DrawBagGroup::DrawBagGroup(QWidget* parent)

@@ -11,6 +11,7 @@
 #include <QTreeView>
 
 #include "app/solver/GameRecordModel.h"
+#include "app/solver/SolverButton.h"
 #include "texts/NamedControl.h"
 
 namespace motrane {
@@ -51,11 +52,9 @@ GameRecordPanel::GameRecordPanel(QWidget* parent)
 
     Panel_partie = makeControl<QFrame>(this, "Panel_partie", {8, 422, 334, 40});
     const int top = (Panel_partie->height() - kButtonHeight) / 2;
-    btn_annuler = makeControl<QPushButton>(Panel_partie, "btn_annuler", {0, top, 104, kButtonHeight});
-    btn_retablir = makeControl<QPushButton>(Panel_partie, "btn_retablir", {110, top, 104, kButtonHeight});
+    btn_annuler = makeButton(Panel_partie, "btn_annuler", {0, top, 104, kButtonHeight});
+    btn_retablir = makeButton(Panel_partie, "btn_retablir", {110, top, 104, kButtonHeight});
     btn_gcg = makeControl<QToolButton>(Panel_partie, "btn_gcg", {230, top, 104, kButtonHeight});
-    for (QPushButton* button : {btn_annuler, btn_retablir})
-        button->setAutoDefault(false);
     btn_gcg->setPopupMode(QToolButton::InstantPopup);
     btn_gcg->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto* menu = new QMenu(btn_gcg);

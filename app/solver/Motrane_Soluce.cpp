@@ -39,6 +39,7 @@
 #include "solver/Rack.h"
 #include "solver/SavedGame.h"
 #include "texts/InterfaceTexts.h"
+#include "app/solver/SolverButton.h"
 #include "texts/NamedControl.h"
 #include "texts/TextApplier.h"
 
@@ -54,14 +55,6 @@ constexpr int kSize = motrane::Board::kSize;
 const char* const kCaption = "Motrane 6.3.1 - Soluce";
 // A search shorter than this ends before the waiting panel would show.
 constexpr int kWaitingPanelDelayMs = 150;
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* button = makeControl<QPushButton>(parent, name, geometry);
-    button->setAutoDefault(false);
-    return button;
-}
-
 }  // namespace
 
 TFormSoluce::TFormSoluce(QWidget* parent)
@@ -123,12 +116,12 @@ void TFormSoluce::buildButtons()
     const int bottom = GroupBox_Recherche->geometry().bottom() + 1;
     const int gap = (bottom - top - 4 * kButtonHeight) / 3;
     auto place = [&](const char* name, int index) {
-        return makeButton(this, name, {599, top + index * (kButtonHeight + gap), 187, kButtonHeight});
+        return motrane::makeButton(this, name, {599, top + index * (kButtonHeight + gap), 187, kButtonHeight});
     };
     Btn_mot_choisi = place("Btn_mot_choisi", 0);
     btn_open = place("btn_open", 1);
     btn_save = place("btn_save", 2);
-    Btn_vider = makeButton(this, "Btn_vider", {599, bottom - kButtonHeight, 187, kButtonHeight});
+    Btn_vider = motrane::makeButton(this, "Btn_vider", {599, bottom - kButtonHeight, 187, kButtonHeight});
 }
 
 void TFormSoluce::buildStatusArea()
