@@ -89,7 +89,7 @@ void GameController::reset(GameState state)
 
 void GameController::keepRack(const std::string& rack)
 {
-    if (typing_ || history_.current().rack == rack)
+    if (history_.current().rack == rack)
         return;
     GameState kept = history_.current();
     kept.rack = rack;

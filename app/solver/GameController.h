@@ -35,8 +35,8 @@ public:
     // Starts again from `state`, forgetting every step.
     void reset(GameState state);
     // The rack typed since the last step, kept in the current state before the next change, so
-    // that undo gives it back: the window calls it first thing in every change. Nothing while a
-    // word is typed (its step holds the rack).
+    // that undo gives it back: the window calls it first thing in every change, and before undo
+    // when nothing can be redone. The steps redo would bring back are forgotten.
     void keepRack(const std::string& rack);
     // A change of the game, as one step; a state equal to the current one is no change.
     void step(StepKind kind, GameState state);

@@ -707,6 +707,10 @@ void TFormSoluce::showGame()
 
 void TFormSoluce::btn_annulerClick()
 {
+    // A rack typed since the last step comes back with redo, unless keeping it would forget the
+    // steps redo brings back.
+    if (!game_->canRedo())
+        game_->keepRack(pioche.toStdString());
     if (const auto state = game_->undo())
         showState(*state);
 }
@@ -721,6 +725,8 @@ void TFormSoluce::ListViewPartieDblClick(int entry)
 {
     if (joue_auto || entry < 0)
         return;
+    if (!game_->canRedo())
+        game_->keepRack(pioche.toStdString());
     if (const auto state = game_->goToEntry(static_cast<std::size_t>(entry)))
         showState(*state);
 }

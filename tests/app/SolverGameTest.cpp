@@ -178,6 +178,7 @@ private slots:
     void aTypedWordConfirmedWithEnterIsAMove_data();
     void aTypedWordConfirmedWithEnterIsAMove();
     void undoBackToTheSavedBoardCountsAsSaved();
+    void aRackTypedAfterTheLastStepComesBackWithRedo();
     void anAutomaticGameExportedAsGcgImportsBackTheSame();
     void importingAGcgGameStepsThroughItsMoves();
     void aRefusedGcgFileNamesItsLineAndKeepsTheGame_data();
@@ -623,6 +624,21 @@ void SolverGameTest::undoBackToTheSavedBoardCountsAsSaved()
     QTest::mouseClick(s.window.GroupBox_partie->btn_annuler, Qt::LeftButton);
     QVERIFY(s.window.close());
     QCOMPARE(s.messages.choicesAsked, 0);
+}
+
+void SolverGameTest::aRackTypedAfterTheLastStepComesBackWithRedo()
+{
+    // A rack typed by hand is no step of its own: undo shows the rack of the step before, and
+    // redo brings back the rack typed, not the one the last step had.
+    Solver s;
+    s.lay("AB", 8, 8, true);
+    s.setRack("XYZ");
+    QTest::mouseClick(s.window.GroupBox_partie->btn_annuler, Qt::LeftButton);
+    QCOMPARE(s.window.plateau.tileCount(), 0);
+    QCOMPARE(s.window.pioche, QString());
+    QTest::mouseClick(s.window.GroupBox_partie->btn_retablir, Qt::LeftButton);
+    QCOMPARE(s.window.plateau.tileCount(), 2);
+    QCOMPARE(s.window.pioche, QString("XYZ"));
 }
 
 void SolverGameTest::anAutomaticGameExportedAsGcgImportsBackTheSame()
