@@ -30,12 +30,16 @@ int tileCount(char letter, Language language)
     return static_cast<int>(std::count(set.begin(), set.end(), letter));
 }
 
-std::vector<std::string> drawBagTileNames()
+std::vector<std::string> drawBagTileNames() { return tileNames(Language::French); }
+
+std::vector<std::string> tileNames(Language language)
 {
     std::vector<std::string> names;
-    names.reserve(kFrenchSet.size());
+    if (language == Language::None)
+        return names;
+    names.reserve(remainingLetterSet(language).size());
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        const int count = tileCount(letter, Language::French);
+        const int count = tileCount(letter, language);
         for (int serial = 1; serial <= count; ++serial) {
             const char name[] = {letter, static_cast<char>('0' + serial / 10), static_cast<char>('0' + serial % 10)};
             names.emplace_back(name, sizeof name);

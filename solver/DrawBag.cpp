@@ -1,19 +1,22 @@
 #include "solver/DrawBag.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "lexicon/TileSets.h"
 
 namespace motrane {
 
-DrawBag::DrawBag(std::uint64_t seed) : generator_(seed) { pioche_init(); }
+DrawBag::DrawBag(std::uint64_t seed) : DrawBag(seed, Language::French) {}
+
+DrawBag::DrawBag(std::uint64_t seed, Language tileSet) : generator_(seed), tileSet_(tileSet) { pioche_init(); }
 
 DrawBag::DrawBag()
     : DrawBag(static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()))
 {
 }
 
-void DrawBag::pioche_init() { tiles_ = drawBagTileNames(); }
+void DrawBag::pioche_init() { tiles_ = tileNames(tileSet_); }
 
 std::size_t DrawBag::pick(std::size_t count)
 {
@@ -40,6 +43,23 @@ std::string DrawBag::pioche_lettres(std::string_view rack)
         tiles_.erase(tiles_.begin() + static_cast<std::ptrdiff_t>(index));
     }
     return drawn;
+}
+
+bool DrawBag::remettre(std::string_view rack)
+{
+    const std::vector<std::string> set = tileNames(tileSet_);
+    bool all = true;
+    for (const char c : rack) {
+        const char letter = c == ' ' ? '?' : c;
+        const auto missing = std::find_if(set.begin(), set.end(), [&](const std::string& name) {
+            return tileLetter(name) == letter && std::find(tiles_.begin(), tiles_.end(), name) == tiles_.end();
+        });
+        if (missing == set.end())
+            all = false;
+        else
+            tiles_.push_back(*missing);
+    }
+    return all;
 }
 
 }  // namespace motrane

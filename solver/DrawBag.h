@@ -7,18 +7,23 @@
 #include <vector>
 #include <utility>
 
+#include "lexicon/LetterValues.h"
+
 namespace motrane {
 
 // The draw bag: the French set of 102 tiles ("A01" … "Z01", "JO1", "JO2") whatever the
-// interface language, drawn at random. Drawn tiles never come back.
+// interface language, drawn at random; a duplicate game fills it with the set of its list's
+// language instead. Drawn tiles come back only when a duplicate rack is rejected.
 class DrawBag {
 public:
     // A full bag whose draws follow `seed`: the same seed draws the same tiles.
     explicit DrawBag(std::uint64_t seed);
+    // A full bag of the tile set of `tileSet` (102 French tiles, 100 English) whose draws follow `seed`.
+    DrawBag(std::uint64_t seed, Language tileSet);
     // A full bag seeded from the clock.
     DrawBag();
 
-    // Empties the bag and fills it again with the 102 tiles in their order.
+    // Empties the bag and fills it again with the tiles of its set in their order.
     void pioche_init();
 
     // Completes `rack` to seven tiles (as many as the bag holds), each picked uniformly among
@@ -29,6 +34,11 @@ public:
     // them). The draws that follow go on from the generator's present state.
     void restore(std::vector<std::string> tiles) { tiles_ = std::move(tiles); }
 
+    // Puts the tiles of `rack` back into the bag, after those it holds, in the rack's order: a
+    // letter as the first tile of that letter missing from the bag, a blank (a space or "?") as
+    // "JO1" or else "JO2". False when a tile is not one the set lacks (it stays out of the bag).
+    bool remettre(std::string_view rack);
+
     // The tile names left, in bag order.
     const std::vector<std::string>& tiles() const { return tiles_; }
     bool empty() const { return tiles_.empty(); }
@@ -37,6 +47,7 @@ private:
     std::size_t pick(std::size_t count);
 
     std::mt19937_64 generator_;
+    Language tileSet_ = Language::French;
     std::vector<std::string> tiles_;
 };
 
