@@ -1,61 +1,74 @@
 #include "solver/MoveScore.h"
 
-#include <string_view>
-
-#include "solver/TileValue.h"
-
 namespace motrane {
 
 namespace {
+constexpr int kSize = Board::kSize;
 
-constexpr int kBingoTiles = 7;
-constexpr int kBingoBonus = 50;
+bool inside(int x, int y) { return x >= 1 && x <= kSize && y >= 1 && y <= kSize; }
+}  // namespace
 
-bool inside(int x, int y) { return x >= 1 && x <= Board::kSize && y >= 1 && y <= Board::kSize; }
-
-// The points of the run along (dx, dy) through (x, y) on `after`, where `isNew` tells which
-// squares the move lays; 0 when the run is a single tile.
-template <typename IsNew>
-int runPoints(const Board& after, int x, int y, int dx, int dy, Language language, IsNew isNew)
+int boardTilePoints(const Board& board, int x, int y, Language language)
 {
-    while (inside(x - dx, y - dy) && !after.isEmpty(x - dx, y - dy)) {
-        x -= dx;
-        y -= dy;
-    }
-    int sum = 0;
-    int factor = 0;
-    int length = 0;
-    for (; inside(x, y) && !after.isEmpty(x, y); x += dx, y += dy, ++length) {
-        const bool laid = isNew(x, y);
-        const std::string cell = after.plateau(x, y);
-        sum += valeur_pion(cell, false, laid, laid ? Board::premiumCode(x, y) : '.', language, factor);
-    }
-    if (length < 2)
-        return 0;
-    return sum * (factor > 0 ? factor : 1);
+    return board.isBlank(x, y) ? 0 : letterValue(board.letter(x, y), language);
 }
 
-}  // namespace
+SquareScoring squareScoring(const Board& board, int x, int y, char direction, Language language)
+{
+    SquareScoring s;
+    const char code = Board::premiumCode(x, y);
+    s.letterMult = code == '1' ? 2 : code == '2' ? 3 : 1;
+    s.wordMult = code == '3' ? 2 : code == '4' ? 3 : 1;
+    // The cross word runs across the line: down for a move across, across for a move down.
+    const int dx = direction == 'H' ? 0 : 1;
+    const int dy = direction == 'H' ? 1 : 0;
+    for (int step : {-1, 1}) {
+        for (int cx = x + step * dx, cy = y + step * dy; inside(cx, cy) && !board.isEmpty(cx, cy);
+             cx += step * dx, cy += step * dy) {
+            s.hasCross = true;
+            s.crossBase += boardTilePoints(board, cx, cy, language);
+        }
+    }
+    return s;
+}
 
 int movePoints(const Board& before, const std::vector<PlacedTile>& tiles, char direction, Language language)
 {
     if (tiles.empty())
         return 0;
     Board after = before;
-    for (const PlacedTile& tile : tiles)
-        after.poser(tile.x, tile.y, tile.letter, tile.blank);
-    const auto isNew = [&before](int x, int y) { return before.isEmpty(x, y); };
+    for (const PlacedTile& t : tiles)
+        after.poser(t.x, t.y, t.letter, t.blank);
     const int dx = direction == 'H' ? 1 : 0;
     const int dy = direction == 'H' ? 0 : 1;
-    int points = runPoints(after, tiles.front().x, tiles.front().y, dx, dy, language, isNew);
-    for (const PlacedTile& tile : tiles) {
-        // Only the new tile is new in its cross word: the main word's other new tiles lie
-        // across it, never along it.
-        points += runPoints(after, tile.x, tile.y, dy, dx, language, isNew);
+    int x = tiles.front().x;
+    int y = tiles.front().y;
+    while (inside(x - dx, y - dy) && !after.isEmpty(x - dx, y - dy)) {
+        x -= dx;
+        y -= dy;
     }
-    if (static_cast<int>(tiles.size()) == kBingoTiles)
-        points += kBingoBonus;
-    return points;
+    int runLength = 0;
+    for (int cx = x, cy = y; inside(cx, cy) && !after.isEmpty(cx, cy); cx += dx, cy += dy)
+        ++runLength;
+    const bool mainWord = runLength >= 2;
+
+    int main = 0;
+    int factor = 1;
+    int cross = 0;
+    for (int i = 0; i < runLength; ++i, x += dx, y += dy) {
+        if (!before.isEmpty(x, y)) {
+            main += boardTilePoints(before, x, y, language);
+            continue;
+        }
+        const SquareScoring square = squareScoring(before, x, y, direction, language);
+        const int points = laidTilePoints(letterValue(after.letter(x, y), language), after.isBlank(x, y), square);
+        if (mainWord) {
+            main += points;
+            factor *= square.wordMult;
+        }
+        cross += crossWordPoints(points, square);
+    }
+    return combinedPoints(main, factor, cross, static_cast<int>(tiles.size()));
 }
 
 }  // namespace motrane

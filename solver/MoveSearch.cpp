@@ -12,6 +12,7 @@
 
 #include "lexicon/AtomicFile.h"
 #include "lexicon/WordLists.h"
+#include "solver/MoveScore.h"
 #include "solver/Rack.h"
 #include "solver/TileValue.h"
 #include "solver/WordGraph.h"
@@ -53,8 +54,6 @@ using detail::WordGraph;
 
 constexpr std::uint32_t kAllLetters = (1u << 26) - 1;
 constexpr int kSize = Board::kSize;
-constexpr int kBingoTiles = 7;
-constexpr int kBingoBonus = 50;
 
 // Every candidate is one 64-bit key whose order is the candidate list's order: points, highest
 // first; then the word's alphabetical rank; then the order in which the searches list their
@@ -86,15 +85,9 @@ int keyLength(std::uint64_t key) { return static_cast<int>(key & kLengthField); 
 struct Square {
     int letter = -1;   // the board tile's letter 0..25, or -1 when the square is empty
     int face = 0;      // the board tile's points (a blank's are 0)
-    int letterMult = 1;
-    int wordMult = 1;
+    SquareScoring score;                // what a new tile here scores besides its letter
     std::uint32_t cross = kAllLetters;  // letters a new tile may show here
-    bool hasCross = false;              // a new tile here forms a cross word
-    int crossBase = 0;                  // points of the cross word's board letters
 };
-
-int letterMultiplier(char code) { return code == '1' ? 2 : code == '2' ? 3 : 1; }
-int wordMultiplier(char code) { return code == '3' ? 2 : code == '4' ? 3 : 1; }
 
 // Generation, line by line. A move through board letters is generated once, from the last
 // letter of the leftmost run of board letters it covers: the graph reads that run backwards,
@@ -163,7 +156,7 @@ public:
         }
         if (wholeHigh_ >= wholeLow_) {
             for (int a = 1; a <= kSize; ++a) {
-                if (!tile(a) && line_[a].hasCross && !tile(a - 1) && !tile(a + 1))
+                if (!tile(a) && line_[a].score.hasCross && !tile(a - 1) && !tile(a + 1))
                     fromAnchor(a);
             }
         }
@@ -193,10 +186,6 @@ private:
             rackMask_ |= 1u << l;
     }
 
-    // A board tile counts at its face value, whatever square it lies on; a blank counts 0
-    // (as valeur_pion values a board cell).
-    int faceValue(int x, int y) const { return board_.isBlank(x, y) ? 0 : values_[board_.letter(x, y) - 'A']; }
-
     Square makeSquare(int dir, int j, int p) const
     {
         const int x = dir == 0 ? p : j;
@@ -204,12 +193,12 @@ private:
         Square s;
         if (!board_.isEmpty(x, y)) {
             s.letter = board_.letter(x, y) - 'A';
-            s.face = faceValue(x, y);
+            s.face = boardTilePoints(board_, x, y, language_);
             return s;
         }
-        const char code = Board::premiumCode(x, y);
-        s.letterMult = letterMultiplier(code);
-        s.wordMult = wordMultiplier(code);
+        s.score = squareScoring(board_, x, y, dir == 0 ? 'H' : 'V', language_);
+        if (!s.score.hasCross)
+            return s;
         // The cross word runs across the line: down for a move across, across for a move down.
         const int dx = dir == 0 ? 0 : 1;
         const int dy = dir == 0 ? 1 : 0;
@@ -220,10 +209,7 @@ private:
         }
         std::uint32_t id = WordGraph::kRoot;
         bool alive = true;
-        bool any = false;
         for (int cx = bx + dx, cy = by + dy; cx != x || cy != y; cx += dx, cy += dy) {
-            any = true;
-            s.crossBase += faceValue(cx, cy);
             const int l = board_.letter(cx, cy) - 'A';
             if (alive && (mask(node(id)) & (1u << l)))
                 id = WordGraph::child(node(id), l);
@@ -232,14 +218,8 @@ private:
         }
         std::array<int, kSize> after{};
         int afterCount = 0;
-        for (int cx = x + dx, cy = y + dy; cx <= kSize && cy <= kSize && !board_.isEmpty(cx, cy); cx += dx, cy += dy) {
-            any = true;
-            s.crossBase += faceValue(cx, cy);
+        for (int cx = x + dx, cy = y + dy; cx <= kSize && cy <= kSize && !board_.isEmpty(cx, cy); cx += dx, cy += dy)
             after[afterCount++] = board_.letter(cx, cy) - 'A';
-        }
-        if (!any)
-            return s;
-        s.hasCross = true;
         s.cross = 0;
         if (!alive)
             return s;
@@ -269,7 +249,7 @@ private:
             // starts right after a board letter, nor takes one in on its left past a new tile.
             const bool free = !tile(p) && !tile(p - 1);
             roomRun_[p] = free ? roomRun_[p - 1] + 1 : 0;
-            roomFree_[p] = free && !line_[p].hasCross ? roomFree_[p - 1] + 1 : 0;
+            roomFree_[p] = free && !line_[p].score.hasCross ? roomFree_[p - 1] + 1 : 0;
         }
     }
 
@@ -365,12 +345,11 @@ private:
             const int l = placed_[q];
             found.letters |= static_cast<std::uint64_t>(l) << (5 * i);
             const bool blank = leftBlanks_ > 0 && taken[l]++ >= rackCounts_[l];
-            const Square& s = line_[q];
-            const int tileValue = blank ? 0 : values_[l] * s.letterMult;
+            const SquareScoring& s = line_[q].score;
+            const int tileValue = laidTilePoints(values_[l], blank, s);
             found.main += tileValue;
             found.mult *= s.wordMult;
-            if (s.hasCross)
-                found.cross += (s.crossBase + tileValue) * s.wordMult;
+            found.cross += crossWordPoints(tileValue, s);
         }
         starts_.push_back(found);
     }
@@ -479,20 +458,18 @@ private:
             const int l = std::countr_zero(allowed);
             const std::uint32_t next = WordGraph::child(n, l);
             const bool blank = take(l);
-            const int tileValue = blank ? 0 : values_[l] * s.letterMult;
-            const int crossPoints = s.hasCross ? (s.crossBase + tileValue) * s.wordMult : 0;
+            const int tileValue = laidTilePoints(values_[l], blank, s.score);
+            const int crossPoints = crossWordPoints(tileValue, s.score);
+            const int factor = mult * s.score.wordMult;
             if constexpr (kThroughRun)
-                advanceRun(p, next, depth + 1, used + 1, main + tileValue, mult * s.wordMult, cross + crossPoints);
+                advanceRun(p, next, depth + 1, used + 1, main + tileValue, factor, cross + crossPoints);
             else
-                advanceFree(p, next, depth + 1, used + 1, main + tileValue, mult * s.wordMult, cross + crossPoints);
+                advanceFree(p, next, depth + 1, used + 1, main + tileValue, factor, cross + crossPoints);
             giveBack(l, blank);
         }
     }
 
-    static int points(int main, int mult, int cross, int used)
-    {
-        return main * mult + cross + (used == kBingoTiles ? kBingoBonus : 0);
-    }
+    static int points(int main, int mult, int cross, int used) { return combinedPoints(main, mult, cross, used); }
 
     // Direction first (across before down), then the line, then the start square.
     int placementKey() const { return dir_ * kSize * kSize + (lineIndex_ - 1) * kSize + (start_ - 1); }

@@ -16,6 +16,8 @@ struct PlacedTile {
     int x, y;
     char letter;    // the letter it shows there
     bool blank;
+
+    friend bool operator==(const PlacedTile&, const PlacedTile&) = default;
 };
 
 // The rack tiles a candidate row moves onto the board, as the preview lays them: for each

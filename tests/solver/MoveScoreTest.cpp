@@ -68,6 +68,10 @@ const ScoreCase kScoreCases[] = {
     {"TwoTripleWordsMultiplyByNine", E, {{1, 2, 'E'}, {1, 3, 'E'}, {1, 4, 'E'}, {1, 5, 'E'}, {1, 6, 'E'}, {1, 7, 'E'}},
      {{1, 1, 'A'}, {1, 8, 'A'}}, 'V', 72},
     {"SingleLetterMainRunIsNoWord", F, {{8, 7, 'A'}}, {{8, 8, 'S'}}, 'H', 4},
+    // An S on H9 after the A on H8 and under the O on G9 makes AS across and OS down, whichever
+    // direction the move is given.
+    {"LoneTileMakingTwoWordsAcross", E, {{8, 8, 'A'}, {9, 7, 'O'}}, {{9, 8, 'S'}}, 'H', 4},
+    {"LoneTileMakingTwoWordsDown", E, {{8, 8, 'A'}, {9, 7, 'O'}}, {{9, 8, 'S'}}, 'V', 4},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, MoveScoreCases, ::testing::ValuesIn(kScoreCases),
@@ -76,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, MoveScoreCases, ::testing::ValuesIn(kScoreCases)
 TEST(MoveScore, AgreesWithEveryRowTheSearchLists)
 {
     // Guards movePoints against the search's own scoring: every row of every search on random
-    // positions, both languages, racks with blanks, scores the same.
+    // positions (games and scattered tiles), both languages, racks with blanks, scores the same.
     WordLists lists;
     ASSERT_NO_FATAL_FAILURE(loadLists(lists, smallListsDir(), "SOW"));
     MoveSearch search(lists);
@@ -84,7 +88,8 @@ TEST(MoveScore, AgreesWithEveryRowTheSearchLists)
     int rows = 0;
     for (int game = 0; game < 30; ++game) {
         const Language language = game % 2 ? Language::French : Language::English;
-        const Position position = randomGame(search, language, rng, static_cast<int>(rng() % 12));
+        const Position position = game % 5 == 4 ? scatteredTiles(rng, 5 + static_cast<int>(rng() % 25))
+                                                : randomGame(search, language, rng, static_cast<int>(rng() % 12));
         const std::string rack = randomRack(rng, position.unseen, 7, static_cast<int>(rng() % 3), 0);
         const SearchResult result = search.search(position.board, SearchRequest{rack, LengthChoice::all(), language});
         for (const Candidate& row : result.rows) {
