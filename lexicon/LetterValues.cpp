@@ -19,6 +19,15 @@ Language languageFromName(std::string_view langue)
     return Language::None;
 }
 
+Language listLanguage(std::string_view dicoref)
+{
+    if (dicoref == "ODS")
+        return Language::French;
+    if (dicoref == "SOW" || dicoref == "TWL")
+        return Language::English;
+    return Language::None;
+}
+
 int letterValue(char letter, Language language)
 {
     if (letter < 'A' || letter > 'Z')

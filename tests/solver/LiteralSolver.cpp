@@ -53,6 +53,32 @@ SearchResult LiteralSolver::search(const Board& board, const SearchRequest& requ
     return result;
 }
 
+std::optional<int> LiteralSolver::points(const Board& board, const std::string& laid, int x, int y, char direction,
+                                         Language language)
+{
+    plateau_ = board;
+    request_.language = language;
+    std::string pattern;
+    std::string word;
+    int tiles = 0;
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        const int cx = direction == 'H' ? x + static_cast<int>(i) : x;
+        const int cy = direction == 'H' ? y : y + static_cast<int>(i);
+        const char c = laid[i];
+        const bool blank = c >= 'a' && c <= 'z';
+        word += blank ? static_cast<char>(c - 'a' + 'A') : c;
+        if (!isEmptyCell(plateau_.plateau(cx, cy))) {
+            pattern += plateau_.plateau(cx, cy)[0];
+        } else {
+            pattern += blank ? '*' : '?';
+            ++tiles;
+        }
+    }
+    if (!controle_sequence(pattern, word, x, y, direction))
+        return std::nullopt;
+    return motval_ + (tiles == 7 ? 50 : 0);
+}
+
 void LiteralSolver::trouver_sequences()
 {
     ListeSeq_.assign(16, {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ public:
     explicit LiteralSolver(const WordLists& lists, WordCheck check = WordCheck::Linear);
 
     SearchResult search(const Board& board, const SearchRequest& request);
+
+    // The points of one move scored the long way: `laid` from square (x, y) along `direction`,
+    // board letters included, the letters of blanks laid now in lower case. Nullopt when a cross
+    // word is not in the list (the main word is not checked).
+    std::optional<int> points(const Board& board, const std::string& laid, int x, int y, char direction,
+                              Language language);
 
 private:
     struct StrSeq {
