@@ -5,6 +5,7 @@
 #include "AutoplayCommand.h"
 #include "CheckCommand.h"
 #include "CliOptions.h"
+#include "DuplicateCommand.h"
 #include "FindCommand.h"
 #include "GcgCommand.h"
 #include "ImportCommand.h"
@@ -30,6 +31,7 @@ const Command kCommands[] = {
     {"import", runImport, kImportUsage, "a word list of one's own (one word a line) in place of the bundled one"},
     {"restore", runRestore, kRestoreUsage, "back to the bundled word list"},
     {"index", runIndex, kIndexUsage, "make the index image the board solver reads at start-up"},
+    {"duplicate", runDuplicate, kDuplicateUsage, "a duplicate game: the top of every turn, beside a player's answers"},
 };
 
 void printUsage(std::ostream& out)
