@@ -16,7 +16,7 @@ PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl
           qt6-translations-l10n)
 
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
-FUZZ_TARGETS=(saved_game gcg_reader configuration dictionary_loader move_search)
+FUZZ_TARGETS=(saved_game gcg_reader configuration dictionary_loader move_search duplicate_answers)
 
 install_missing() {
   local missing=()
