@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <optional>
 
+#include "lexicon/WordCheck.h"
 #include "lexicon/WordLists.h"
-#include "solver/BoardWords.h"
-#include "solver/MoveScore.h"
-#include "solver/Placement.h"
+#include "solver/MoveEntry.h"
 
 namespace motrane {
 
 namespace {
 
 constexpr int kSize = Board::kSize;
-constexpr int kCentre = 8;
 
 bool inside(int x, int y) { return x >= 1 && x <= kSize && y >= 1 && y <= kSize; }
 bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
@@ -49,48 +47,43 @@ int runFrom(const Board& board, int& x, int& y, char direction)
     return length;
 }
 
-// The tiles as the rack gives them: each takes the first unused rack tile of its letter, a blank
-// the first unused blank. Nullopt, with the letter lacking, when the rack cannot give one.
-std::optional<std::vector<PlacedTile>> fromRack(std::string_view rack, const std::vector<ProposedTile>& tiles,
-                                                char& lacking)
+// The first letter of `tiles` that the rack cannot give ('?' for a blank); 0 when it gives them all.
+char lackingTile(std::string_view rack, const std::vector<ProposedTile>& tiles)
 {
-    std::vector<bool> used(rack.size(), false);
-    std::vector<PlacedTile> placed;
-    auto take = [&](auto matches) -> int {
-        for (std::size_t i = 0; i < rack.size(); ++i) {
-            if (!used[i] && matches(rack[i])) {
-                used[i] = true;
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
-    };
-    // Letters first, then blanks, so that a letter is never refused because a blank took its tile.
+    std::string left = toCapitals(rack);
+    std::replace(left.begin(), left.end(), ' ', '?');
+    // Letters first, so that a letter never goes missing because a blank was counted before it.
     for (const bool blanks : {false, true}) {
         for (const ProposedTile& t : tiles) {
             if (t.blank != blanks)
                 continue;
-            const auto sameLetter = [&](char c) { return c == t.letter || (isSmall(c) && upper(c) == t.letter); };
-            const int index = blanks ? take(isBlankTile) : take(sameLetter);
-            if (index < 0) {
-                lacking = blanks ? '?' : t.letter;
-                return std::nullopt;
-            }
-            placed.push_back(PlacedTile{index, t.x, t.y, t.letter, t.blank});
+            const auto at = left.find(blanks ? '?' : t.letter);
+            if (at == std::string::npos)
+                return blanks ? '?' : t.letter;
+            left.erase(at, 1);
         }
     }
-    // Back in the order the player laid them.
-    std::vector<PlacedTile> ordered;
-    for (const ProposedTile& t : tiles) {
-        ordered.push_back(*std::find_if(placed.begin(), placed.end(),
-                                        [&](const PlacedTile& p) { return p.x == t.x && p.y == t.y; }));
+    return 0;
+}
+
+// The first empty square between the first and the last tile along their line.
+ProposalVerdict gapIn(const Board& after, const std::vector<ProposedTile>& tiles)
+{
+    const bool across = std::all_of(tiles.begin(), tiles.end(), [&](const ProposedTile& t) { return t.y == tiles[0].y; });
+    auto along = [&](const ProposedTile& t) { return across ? t.x : t.y; };
+    const auto [first, last] = std::minmax_element(tiles.begin(), tiles.end(),
+                                                   [&](const auto& a, const auto& b) { return along(a) < along(b); });
+    for (int x = first->x, y = first->y; x <= last->x && y <= last->y; across ? ++x : ++y) {
+        if (after.isEmpty(x, y))
+            return refused(ProposalFault::Gap, x, y);
     }
-    return ordered;
+    return refused(ProposalFault::Gap);
 }
 
 ProposalVerdict check(const Board& board, std::string_view rack, const WordLists& lists, Language language,
-                      std::vector<ProposedTile> tiles, char preferred)
+                      std::vector<ProposedTile> tiles)
 {
+    // What a board cannot hold is refused here; the rest is the rules of a move laid by hand.
     if (tiles.empty())
         return refused(ProposalFault::Pass);
     for (const ProposedTile& t : tiles) {
@@ -112,78 +105,43 @@ ProposalVerdict check(const Board& board, std::string_view rack, const WordLists
         if (!isCapital(t.letter))
             return refused(ProposalFault::BadLetter, t.x, t.y, t.letter);
     }
-    char lacking = 0;
-    const auto placed = fromRack(rack, tiles, lacking);
-    if (!placed)
+    if (const char lacking = lackingTile(rack, tiles))
         return refused(ProposalFault::NotOnRack, 0, 0, lacking);
 
-    const auto sameRow = [&](const ProposedTile& t) { return t.y == tiles.front().y; };
-    const auto sameColumn = [&](const ProposedTile& t) { return t.x == tiles.front().x; };
-    char direction = 'H';
-    if (tiles.size() == 1) {
-        const int x = tiles.front().x, y = tiles.front().y;
-        // A lone tile's word runs where its neighbours are; the written direction when both ways.
-        const bool across = occupied(board, x - 1, y) || occupied(board, x + 1, y);
-        const bool down = occupied(board, x, y - 1) || occupied(board, x, y + 1);
-        direction = (preferred == 'V' && down) || (!across && down) ? 'V' : 'H';
-    } else if (std::all_of(tiles.begin(), tiles.end(), sameRow)) {
-        direction = 'H';
-    } else if (std::all_of(tiles.begin(), tiles.end(), sameColumn)) {
-        direction = 'V';
-    } else {
-        return refused(ProposalFault::NotInLine);
-    }
-
-    const int dx = direction == 'H' ? 1 : 0;
-    const int dy = direction == 'H' ? 0 : 1;
-    auto along = [&](const ProposedTile& t) { return direction == 'H' ? t.x : t.y; };
-    const auto [first, last] = std::minmax_element(tiles.begin(), tiles.end(),
-                                                   [&](const auto& a, const auto& b) { return along(a) < along(b); });
     Board after = board;
     for (const ProposedTile& t : tiles)
         after.poser(t.x, t.y, t.letter, t.blank);
-    for (int x = first->x, y = first->y; x != last->x || y != last->y; x += dx, y += dy) {
-        if (after.isEmpty(x, y))
-            return refused(ProposalFault::Gap, x, y);
+    const HandMove move = entryForHandMove(board, after, toCapitals(rack), language, lists);
+    switch (move.problem) {
+    case HandMoveProblem::None:
+        break;
+    case HandMoveProblem::NotInOneLine:
+        return refused(ProposalFault::NotInLine);
+    case HandMoveProblem::Gap:
+        return gapIn(after, tiles);
+    case HandMoveProblem::NotConnected:
+        return refused(board.DebutPartie() ? ProposalFault::NotOnCentre : ProposalFault::NotJoined);
+    case HandMoveProblem::NoWord:
+    case HandMoveProblem::NoNewTile:
+        return refused(ProposalFault::NoWord);
+    case HandMoveProblem::TileChanged:  // every tile lies on an empty square
+    case HandMoveProblem::TooManyTiles:  // more tiles than a rack holds
+    case HandMoveProblem::NotOnRack:
+        return refused(ProposalFault::NotOnRack, 0, 0, lackingTile(rack, tiles));
     }
-
-    if (board.DebutPartie()) {
-        if (after.isEmpty(kCentre, kCentre))
-            return refused(ProposalFault::NotOnCentre);
-    } else {
-        const bool joined = std::any_of(tiles.begin(), tiles.end(), [&](const ProposedTile& t) {
-            return occupied(board, t.x - 1, t.y) || occupied(board, t.x + 1, t.y) || occupied(board, t.x, t.y - 1) ||
-                   occupied(board, t.x, t.y + 1);
-        });
-        if (!joined)
-            return refused(ProposalFault::NotJoined);
-    }
-
     ProposalVerdict verdict;
-    int x = first->x, y = first->y;
-    const int length = runFrom(after, x, y, direction);
-    verdict.move = Candidate{std::string(), x, y, direction, length, 0};
-    for (int i = 0; i < length; ++i) {
-        const int cx = x + i * dx, cy = y + i * dy;
-        verdict.move.word += after.letter(cx, cy);
-        verdict.laid += after.isBlank(cx, cy) ? lower(after.letter(cx, cy)) : after.letter(cx, cy);
-    }
-    const std::vector<BoardWord> words = wordsFormed(board, verdict.move, *placed);
-    if (words.empty()) {
-        verdict.fault = ProposalFault::NoWord;
-        return verdict;
-    }
-    for (const BoardWord& w : words) {
-        if (!lists.contains(w.word))
-            verdict.words.push_back(w.word);
-    }
-    if (!verdict.words.empty()) {
+    const RecordEntry& entry = move.entry;
+    verdict.move = Candidate{toCapitals(entry.word), entry.x, entry.y, entry.direction,
+                             static_cast<int>(entry.word.size()), 0};
+    verdict.laid = entry.word;
+    if (!move.unknownWords.empty()) {
         verdict.fault = ProposalFault::UnknownWord;
+        verdict.words = move.unknownWords;
         return verdict;
     }
     verdict.fault = ProposalFault::None;
-    verdict.points = movePoints(board, *placed, direction, language);
-    verdict.move.points = verdict.points;
+    verdict.points = entry.points;
+    verdict.move.points = entry.points;
     return verdict;
 }
 
@@ -192,7 +150,7 @@ ProposalVerdict check(const Board& board, std::string_view rack, const WordLists
 ProposalVerdict checkProposal(const Board& board, std::string_view rack, const WordLists& lists, Language language,
                               const std::vector<ProposedTile>& tiles)
 {
-    return check(board, rack, lists, language, tiles, 0);
+    return check(board, rack, lists, language, tiles);
 }
 
 ProposalVerdict checkProposedWord(const Board& board, std::string_view rack, const WordLists& lists,
@@ -234,7 +192,7 @@ ProposalVerdict checkProposedWord(const Board& board, std::string_view rack, con
             verdict.word += after.letter(sx + i * dx, sy + i * dy);
         return verdict;
     }
-    return check(board, rack, lists, language, std::move(tiles), direction);
+    return check(board, rack, lists, language, std::move(tiles));
 }
 
 std::string laidWord(const Board& board, const Candidate& row, const std::vector<PlacedTile>& tiles)

@@ -139,7 +139,30 @@ TEST_P(DuplicateOutput, RebuildsEveryBoardFromTheLinesPrinted)
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, DuplicateOutput,
-                         ::testing::Values(Replay{"ODS", "159"}, Replay{"SOW", "57"}, Replay{"TWL", "18446744073709551615"}));
+                         ::testing::Values(Replay{"ODS", "159"}, Replay{"SOW", "57"}, Replay{"SOW", "18446744073709551615"}));
+
+TEST(DuplicateCommand, RackThatPlaysNothingIsTheLastTurn)
+{
+    // Guards the end by a rack with no move: the turn prints "-" for the move and 0 points, then the
+    // end; with --check the answer columns say so.
+    const std::string dir = std::string(MOTRANE_TEST_DATA) + "/solver-cli";  // no move can be made with its TWL
+    const CliRun run = runCli("duplicate --dir " + shellQuote(dir) + " --list TWL --seed 5");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto out = lines(run.out);
+    ASSERT_EQ(out.size(), 2u);
+    const auto turn = fields(out[0]);
+    ASSERT_EQ(turn.size(), 8u);
+    EXPECT_EQ(turn[0], "1");
+    EXPECT_EQ(turn[1].size(), 7u);
+    EXPECT_EQ(out[0].substr(turn[0].size() + turn[1].size() + 2), "-\t-\t-\t-\t0\t0");
+    EXPECT_EQ(out[1], "end\t0");
+    const TempFile answers("no-move", "-\n");
+    const auto checked = lines(runCli("duplicate --dir " + shellQuote(dir) + " --list TWL --seed 5 --check " +
+                                      shellQuote(answers.path)).out);
+    ASSERT_EQ(checked.size(), 2u);
+    EXPECT_EQ(fields(checked[0]).back(), "no move");
+    EXPECT_EQ(checked[1], "end\t0\t0\t-\t0");
+}
 
 TEST(DuplicateCommand, OtherNumbersPlayOtherGames)
 {

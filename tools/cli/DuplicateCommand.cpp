@@ -15,6 +15,7 @@
 #include "lexicon/WordLists.h"
 #include "solver/DuplicateFile.h"
 #include "solver/DuplicateGame.h"
+#include "solver/MoveEntry.h"
 #include "solver/MoveSearch.h"
 
 namespace motrane::cli {
@@ -86,15 +87,6 @@ std::string note(const DuplicateTurn& turn)
     return "refused: " + reasonText(turn.verdict);
 }
 
-std::string rackText(std::string rack)
-{
-    for (char& c : rack) {
-        if (c == ' ')
-            c = '?';
-    }
-    return rack;
-}
-
 std::string percent(int permille) { return std::to_string(permille / 10) + "." + std::to_string(permille % 10); }
 
 // The answers of a proposal file, one a line; nullopt after saying on stderr what is wrong.
@@ -149,9 +141,9 @@ std::string record(const DuplicateGame& game, bool withAnswers)
         if (turn.top && !turn.answered)
             break;  // the turn a saved game was waiting on
         for (const std::string& rejected : turn.rejected)
-            out += "reject\t" + rackText(rejected) + '\n';
+            out += "reject\t" + recordRack(rejected) + '\n';
         std::string line = std::to_string(turn.number);
-        addField(line, rackText(turn.rack));
+        addField(line, recordRack(turn.rack));
         if (turn.top) {
             addField(line, turn.topLaid);
             addField(line, std::string(1, rowLetter(turn.top->y)));
@@ -261,7 +253,8 @@ int runDuplicate(int argc, char** argv)
     const int answered = game->summary().turns;
     if (!saved && options->get("check") && answers.size() != static_cast<std::size_t>(answered)) {
         std::cerr << "motrane-cli duplicate: " << *options->get("check") << " holds " << answers.size()
-                  << " answers for the game's " << answered << " turns: "
+                  << (answers.size() == 1 ? " answer" : " answers") << " for the game's " << answered
+                  << (answered == 1 ? " turn: " : " turns: ")
                   << (answers.size() < static_cast<std::size_t>(answered) ? "the turns without one were passes"
                                                                            : "the answers after the last turn were not read")
                   << '\n';
