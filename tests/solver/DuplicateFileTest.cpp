@@ -1,5 +1,5 @@
 // The duplicate game file: the list, the number and the player's answers, read back by playing
-// the game again; and the one-line form of an answer.
+// the game again; the one-line form of an answer; and the game as a game record.
 #include <filesystem>
 #include <unistd.h>
 
@@ -7,6 +7,8 @@
 
 #include "TestLists.h"
 #include "solver/DuplicateFile.h"
+#include "solver/DuplicateRecord.h"
+#include "solver/MoveEntry.h"
 #include "solver/MoveSearch.h"
 
 namespace motrane::test {
@@ -140,6 +142,40 @@ TEST_F(DuplicateFileGames, GameThatDoesNotReplayAsSavedIsRefused)
     error.clear();
     EXPECT_FALSE(DuplicateFile::replay(saved, search_, lists_, error));
     EXPECT_NE(error.find("ends before turn"), std::string::npos) << error;
+}
+
+TEST_F(DuplicateFileGames, RecordHoldsTheTopsWithThePlayersAnswersAsNotes)
+{
+    // Guards the game record: one entry per turn answered, the top as the move played (rack, word
+    // as laid, square, the letters already on the board, points, running total), the note made
+    // from the turn.
+    const auto game = played(17, 6);
+    const GameRecord record = duplicateRecord(*game, Player{"Top", "Top"}, "ODS", [](const DuplicateTurn& turn) {
+        return DuplicateFile::proposalText(turn.proposed) + " +" + std::to_string(turn.verdict.points);
+    });
+    ASSERT_EQ(record.players.size(), 1u);
+    EXPECT_EQ(record.lexicon, "ODS");
+    ASSERT_EQ(record.size(), 6u);
+    Board board;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const RecordEntry& entry = record.entries()[i];
+        const DuplicateTurn& turn = game->turns()[i];
+        EXPECT_EQ(entry.turn, static_cast<int>(i) + 1);
+        EXPECT_EQ(entry.kind, MoveKind::Play);
+        EXPECT_EQ(entry.rack, recordRack(turn.rack));
+        EXPECT_EQ(entry.word, turn.topLaid);
+        EXPECT_EQ(entry.points, turn.top->points);
+        EXPECT_EQ(entry.total, turn.topTotal);
+        EXPECT_EQ(entry.note, DuplicateFile::proposalText(turn.proposed) + " +" + std::to_string(turn.verdict.points));
+        for (std::size_t k = 0; k < entry.word.size(); ++k) {
+            const int x = entry.direction == 'H' ? entry.x + static_cast<int>(k) : entry.x;
+            const int y = entry.direction == 'H' ? entry.y : entry.y + static_cast<int>(k);
+            EXPECT_EQ(entry.wasOnBoard(k), !board.isEmpty(x, y)) << entry.word << ' ' << k;
+        }
+        for (const PlacedTile& tile : turn.topTiles)
+            board.poser(tile.x, tile.y, tile.letter, tile.blank);
+    }
+    EXPECT_EQ(board, game->board());
 }
 
 struct BadFileCase {
