@@ -7,11 +7,11 @@
 //   build/bin/duplicate_bench --benchmark_counters_tabular=true
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "Timing.h"
 #include "lexicon/DictionaryLoader.h"
 #include "lexicon/WordLists.h"
 #include "solver/DuplicateGame.h"
@@ -23,18 +23,8 @@ using namespace motrane;
 
 constexpr int kGames = 20;  // game numbers 1..kGames
 
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::median;
+using bench::threadCpuMs;
 
 void BM_DuplicateGameOfTops(benchmark::State& state, const char* list)
 {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <chrono>
-#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 
 #include "LiteralSolver.h"
 #include "RandomPositions.h"
+#include "Timing.h"
 #include "lexicon/DictionaryLoader.h"
 #include "lexicon/WordLists.h"
 #include "solver/AutoPlay.h"
@@ -71,19 +71,8 @@ const std::vector<Sample>& samples(int blanks)
     return byBlanks[blanks];
 }
 
-// Milliseconds of CPU time this thread has used.
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::median;
+using bench::threadCpuMs;
 
 template <typename Search>
 void sweep(benchmark::State& state, Search&& search)

@@ -1,6 +1,5 @@
 #include "AutoplayCommand.h"
 
-#include <charconv>
 #include <iostream>
 
 #include "CliOptions.h"
@@ -46,14 +45,9 @@ int runAutoplay(int argc, char** argv)
         return kExitUsage;
     std::optional<std::uint64_t> seed;
     if (auto text = options->get("seed")) {
-        std::uint64_t value = 0;
-        const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-        if (ec != std::errc() || end != text->data() + text->size() || text->empty()) {
-            std::cerr << "motrane-cli autoplay: --seed takes a whole number from 0 to 18446744073709551615, not '"
-                      << *text << "'\n";
+        seed = parseSeed(*text, "autoplay");
+        if (!seed)
             return kExitUsage;
-        }
-        seed = value;
     }
 
     WordLists lists;

@@ -1,6 +1,7 @@
 #include "CliOptions.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 #include <system_error>
 
@@ -73,6 +74,18 @@ std::optional<std::string> listOption(const CliOptions& options)
         return std::nullopt;
     }
     return list;
+}
+
+std::optional<std::uint64_t> parseSeed(const std::string& text, const char* command)
+{
+    std::uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) {
+        std::cerr << "motrane-cli " << command << ": --seed takes a whole number from 0 to 18446744073709551615, not '"
+                  << text << "'\n";
+        return std::nullopt;
+    }
+    return value;
 }
 
 }  // namespace motrane::cli

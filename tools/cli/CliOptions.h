@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -37,5 +38,9 @@ Places places(const CliOptions& options);
 
 // "ODS", "SOW" or "TWL" from --list; nullopt (with a message on stderr) otherwise.
 std::optional<std::string> listOption(const CliOptions& options);
+
+// The game number given to --seed, a whole number from 0 to 2^64 - 1; nullopt, with a message on
+// stderr naming `command`, for any other text.
+std::optional<std::uint64_t> parseSeed(const std::string& text, const char* command);
 
 }  // namespace motrane::cli

@@ -1,6 +1,5 @@
 #include "DuplicateCommand.h"
 
-#include <charconv>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -218,12 +217,10 @@ int runDuplicate(int argc, char** argv)
             std::cerr << "motrane-cli duplicate: --seed N is required: the number of the game to play\n";
             return kExitUsage;
         }
-        const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), seed);
-        if (ec != std::errc() || end != text->data() + text->size() || text->empty()) {
-            std::cerr << "motrane-cli duplicate: --seed takes a whole number from 0 to 18446744073709551615, not '"
-                      << *text << "'\n";
+        const auto number = parseSeed(*text, "duplicate");
+        if (!number)
             return kExitUsage;
-        }
+        seed = *number;
         if (auto file = options->get("check")) {
             auto read = readAnswers(*file);
             if (!read)
