@@ -14,6 +14,8 @@
 #include "lexicon/WordLists.h"
 #include "solver/DuplicateFile.h"
 #include "solver/DuplicateGame.h"
+#include "solver/DuplicateRecord.h"
+#include "solver/GcgWriter.h"
 #include "solver/MoveEntry.h"
 #include "solver/MoveSearch.h"
 
@@ -178,7 +180,7 @@ std::string record(const DuplicateGame& game, bool withAnswers)
 int runDuplicate(int argc, char** argv)
 {
     std::string error;
-    auto options = parseOptions(argc, argv, 2, {"dir", "list", "seed", "check", "save", "load"}, error);
+    auto options = parseOptions(argc, argv, 2, {"dir", "list", "seed", "check", "save", "load", "gcg"}, error);
     if (!options) {
         std::cerr << "motrane-cli duplicate: " << error << '\n' << kDuplicateUsage;
         return kExitUsage;
@@ -258,6 +260,17 @@ int runDuplicate(int argc, char** argv)
     }
     if (auto file = options->get("save")) {
         if (!DuplicateFile::save(*file, *game, list, error)) {
+            std::cerr << "motrane-cli duplicate: " << error << '\n';
+            return kExitUsage;
+        }
+    }
+    if (auto file = options->get("gcg")) {
+        const auto answer = [](const DuplicateTurn& turn) {
+            return "answer " + DuplicateFile::proposalText(turn.proposed) + " +" + std::to_string(turn.verdict.points) +
+                   " " + note(turn);
+        };
+        const GameRecord record = duplicateRecord(*game, Player{"Top", "Top"}, list == "SOW" ? "SOWPODS" : list, answer);
+        if (!saveGcg(*file, record, error)) {
             std::cerr << "motrane-cli duplicate: " << error << '\n';
             return kExitUsage;
         }
