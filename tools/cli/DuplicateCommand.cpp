@@ -233,8 +233,9 @@ int runDuplicate(int argc, char** argv)
 
     WordLists lists;
     MoveSearch search(lists);
-    search.readImageAhead(dictionaryFile(programDir(*options), list, kMinWordLength).parent_path());
-    if (!loadWordListsOrReport(programDir(*options), list, lists))
+    const Places where = places(*options);
+    readIndexImageAhead(search, where, list);
+    if (!loadWordListsOrReport(where, list, lists))
         return kExitUsage;
     std::unique_ptr<DuplicateGame> game;
     if (saved) {

@@ -113,14 +113,8 @@ int runSolve(int argc, char** argv)
 
     WordLists lists;
     MoveSearch search(lists);
-    // The index image is read while the list loads: the one kept, else the one made with the package.
     const Places where = places(*options);
-    const std::filesystem::path kept = where.indexFolder(*list);
-    const std::filesystem::path shipped = where.shippedIndexFolder(*list);
-    std::error_code missing;
-    search.readImageAhead(shipped.empty() || std::filesystem::exists(kept / MoveSearch::kIndexImageName, missing)
-                              ? kept
-                              : shipped);
+    readIndexImageAhead(search, where, *list);
     if (!loadWordListsOrReport(where, *list, lists))
         return kExitUsage;
     const Language language = *list == "ODS" ? Language::French : Language::English;

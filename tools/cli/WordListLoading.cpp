@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "lexicon/DictionaryLoader.h"
+#include "solver/MoveSearch.h"
 
 namespace motrane::cli {
 
@@ -20,6 +21,16 @@ bool loadWordListsOrReport(const Places& places, const std::string& dicoref, Wor
                   << " are empty: every word is refused and no move is found\n";
     }
     return true;
+}
+
+void readIndexImageAhead(MoveSearch& search, const Places& places, const std::string& dicoref)
+{
+    const std::filesystem::path kept = places.indexFolder(dicoref);
+    const std::filesystem::path shipped = places.shippedIndexFolder(dicoref);
+    std::error_code missing;
+    search.readImageAhead(shipped.empty() || std::filesystem::exists(kept / MoveSearch::kIndexImageName, missing)
+                              ? kept
+                              : shipped);
 }
 
 }  // namespace motrane::cli
