@@ -43,6 +43,12 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setMouseTracking(true);
     Label1 = makeControl<QLabel>(GroupBox1, "Label1", {9, 90, 385, 17});
+    // Between the version and the credit: which bundled lists stand in for the official ones.
+    Label_listes = makeControl<QLabel>(GroupBox1, "Label_listes", {9, 112, 385, 42});
+    Label_listes->setAlignment(Qt::AlignCenter);
+    Label_listes->setWordWrap(true);
+    Label_listes->setMouseTracking(true);
+    Label_listes->installEventFilter(this);
     Label4 = makeControl<QLabel>(GroupBox1, "Label4", {9, 159, 385, 17});
     LinkLabel1 = makeControl<motrane::LinkLabel>(GroupBox1, "LinkLabel1", {9, 197, 385, 17});
     LinkLabel3 = makeControl<motrane::LinkLabel>(GroupBox1, "LinkLabel3", {9, 214, 385, 17});

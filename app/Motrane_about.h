@@ -15,7 +15,8 @@ class LinkLabel;
 class TileBanner;
 }  // namespace motrane
 
-// The about box: banner, version, release date, the two links to the maker's site, and Close.
+// The about box: banner, version, the bundled lists that are stand-ins, release date, the two
+// links to the maker's site, and Close.
 // Its texts are written each time it is shown, in the language last given.
 class TFormAbout : public QDialog {
     Q_OBJECT
@@ -34,6 +35,7 @@ public:
     QGroupBox* GroupBox1;
     motrane::TileBanner* Image1;
     QLabel* Label1;
+    QLabel* Label_listes;
     QLabel* Label4;
     motrane::LinkLabel* LinkLabel1;
     motrane::LinkLabel* LinkLabel3;

@@ -29,6 +29,7 @@
 #include "app/ApplicationLook.h"
 #include "app/IniFile.h"
 #include "app/LanguagePanel.h"
+#include "app/ListImportController.h"
 #include "app/MessageBoxes.h"
 #include "app/solver/Motrane_Soluce.h"
 #include "app/Motrane_about.h"
@@ -78,6 +79,8 @@ TfMain::TfMain(const MainWindowServices& services, QWidget* parent) : QMainWindo
                 query->btnLancerRech->setFocus();
         },
         this);
+    listImport = new motrane::ListImportController(*this, *services_.messages, Importerunelistedemots1,
+                                                   Revenirlalistefournie1);
     query = new motrane::QueryPanel(central, *letterKeys_);
     wordCheck = new motrane::WordCheckGroup(central, *letterKeys_);
     results = new motrane::ResultTabs(central);
@@ -137,6 +140,9 @@ void TfMain::buildMenus()
     for (QAction* a : {Francais1, English1, English2})
         a->setCheckable(true);
     Francais1->setChecked(true);
+    Langue1->addSeparator();
+    Importerunelistedemots1 = named(Langue1->addAction(QString()), "Importerunelistedemots1");
+    Revenirlalistefournie1 = named(Langue1->addAction(QString()), "Revenirlalistefournie1");
 
     ApparencedeMotrane1 = named(Options2->addMenu(QString()), "ApparencedeMotrane1");
     auto* layouts = new QActionGroup(this);
@@ -530,9 +536,8 @@ void TfMain::switchLanguage(QAction* item, const char* newLangue, const char* ne
     menuWidget()->update();
 }
 
-void TfMain::loadWordLists()
+void TfMain::whileListsLocked(const std::function<void()>& work)
 {
-    const motrane::Language lang = language();
     const bool groupEnabled = wordCheck->isEnabled();
     const bool searchEnabled = query->btnLancerRech->isEnabled();
     chargement_ = true;
@@ -540,7 +545,17 @@ void TfMain::loadWordLists()
     wordCheck->setEnabled(false);
     query->btnLancerRech->setEnabled(false);
     FormSoluce->setEnabled(false);
+    work();
+    chargement_ = false;
+    Langue1->setEnabled(true);
+    wordCheck->setEnabled(groupEnabled);
+    query->btnLancerRech->setEnabled(searchEnabled);
+    FormSoluce->setEnabled(true);
+}
 
+void TfMain::loadWordLists()
+{
+    const motrane::Language lang = language();
     motrane::LoadCallbacks callbacks;
     callbacks.lengthStarted = [this, lang](int n) {
         if (lang == motrane::Language::French)
@@ -550,14 +565,12 @@ void TfMain::loadWordLists()
         QCoreApplication::processEvents();
     };
     callbacks.yield = [] { QCoreApplication::processEvents(); };
-    const auto status = motrane::loadDictionary(*places_, dicoref.toStdString(), FormSoluce->wordLists(), callbacks);
-
-    finder_->prepare();  // the first search of this list need not wait for it
-    chargement_ = false;
-    Langue1->setEnabled(true);
-    wordCheck->setEnabled(groupEnabled);
-    query->btnLancerRech->setEnabled(searchEnabled);
-    FormSoluce->setEnabled(true);
+    motrane::LoadStatus status = motrane::LoadStatus::Failed;
+    whileListsLocked([&] {
+        status = motrane::loadDictionary(*places_, dicoref.toStdString(), FormSoluce->wordLists(), callbacks);
+        finder_->prepare();  // the first search of this list need not wait for it
+    });
+    listImport->refresh();
 
     if (status == motrane::LoadStatus::Complete) {
         StatusBar1->setText(text("Chargement des mots terminé.", "Load of words complete"));
@@ -565,6 +578,15 @@ void TfMain::loadWordLists()
         services_.messages->inform(this, QString(),
                                    text("Erreur lors du chargement des dictionnaires", "Error while loading dictionnaries"),
                                    motrane::MessageBoxes::Look::Plain);
+    }
+}
+
+void TfMain::reloadWordLists()
+{
+    loadWordLists();
+    if (closeRequested_) {
+        closeRequested_ = false;
+        close();
     }
 }
 

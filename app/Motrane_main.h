@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -27,6 +28,7 @@ class TFormTele;
 
 namespace motrane {
 class LanguagePanel;
+class ListImportController;
 class LetterEditKeys;
 class MessageBoxes;
 class QueryPanel;
@@ -65,6 +67,11 @@ public:
     const motrane::Places& places() const { return *places_; }
 
     void change_langue();
+    // Runs `work` with the word lists locked as while they load: the language menu, the word
+    // check, the search button and the solver window disabled, a close put off until the end.
+    void whileListsLocked(const std::function<void()>& work);
+    // Loads the list in use again (imported or given back), the board and texts kept.
+    void reloadWordLists();
     // Ends the running state of a search (and asks the search to stop).
     void stop_recherche();
     motrane::Language language() const { return motrane::languageFromName(langue.toStdString()); }
@@ -98,6 +105,8 @@ public:
     motrane::ResultTabs* results = nullptr;
     motrane::WordCheckGroup* wordCheck = nullptr;
     motrane::LanguagePanel* languagePanel = nullptr;
+    // The menu items that import a word list and go back to the bundled one.
+    motrane::ListImportController* listImport = nullptr;
 
     // Menus.
     QMenu* Options2 = nullptr;
@@ -105,6 +114,8 @@ public:
     QAction* Francais1 = nullptr;
     QAction* English1 = nullptr;
     QAction* English2 = nullptr;
+    QAction* Importerunelistedemots1 = nullptr;
+    QAction* Revenirlalistefournie1 = nullptr;
     QMenu* ApparencedeMotrane1 = nullptr;
     QAction* Standard1 = nullptr;
     QAction* Onglets1 = nullptr;

@@ -8,6 +8,11 @@ using K = ControlText::Kind;
 
 constexpr ControlText kAboutBox[] = {
     {"FormAbout", K::Caption, " A propos de Motrane ", " About Motrane "},
+    {"Label_listes", K::Caption,
+     "Les listes ODS et TWL fournies ne sont pas les listes officielles : importez la vôtre depuis "
+     "« Langue et Dictionnaire ».",
+     "The bundled ODS and TWL lists are stand-ins, not the official lists: import yours from "
+     "\"Language and Dictionary\"."},
     {"LinkLabel1", K::Caption, "Télécharger Motrane", "Download Motrane"},
     {"LinkLabel3", K::Caption, "Visiter le site de Motrane", "Visit Motrane site"},
     {"Button1", K::Caption, "Fermer", "Close"},

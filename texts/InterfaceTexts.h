@@ -26,6 +26,7 @@ std::span<const ControlText> downloadWindowTexts();
 std::span<const ControlText> webPageWindowTexts();
 std::span<const ControlText> textPageBrowserTexts();
 std::span<const ControlText> aboutBoxTexts();
+std::span<const ControlText> importDialogTexts();
 
 // A text with one "%1" in both interface languages.
 struct TextPattern {

@@ -96,6 +96,8 @@ constexpr ControlText kMainWindow[] = {
     {"AproposdeMotrane2", K::Caption, "A propos de Motrane", "About Motrane"},
     {"Options2", K::Caption, "Options", "Options"},
     {"Langue1", K::Caption, "Langue et Dictionnaire", "Language and Dictionary"},
+    {"Importerunelistedemots1", K::Caption, "Importer une liste de mots…", "Import a word list…"},
+    {"Revenirlalistefournie1", K::Caption, "Revenir à la liste fournie", "Use the bundled list"},
     {"ApparencedeMotrane1", K::Caption, "Apparence de Motrane", "Motrane appearance"},
     {"Standard1", K::Caption, "Standard", "Standard"},
     {"Onglets1", K::Caption, "Compacte", "Compact"},

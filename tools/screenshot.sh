@@ -5,7 +5,7 @@
 #       environment (default in brackets):
 #         LANGUE=francais|anglais [francais]       DICOREF=ODS|SOW|TWL [ODS in French, SOW in English]
 #         SKIN=a name of Skins/*.skn [Cooller]      APPARENCE=Standard|Compacte|Verticale [Standard]
-#         WINDOW=main|solver|about|help|question|web|download [main]
+#         WINDOW=main|solver|about|help|import|menu|refused|question|web|download [main]
 #         WHOLE_SCREEN=1 keeps the whole screen (1024 x 768; 1366 x 768 for the solver)
 #       Motrane runs on a program folder of its own (the build's word lists, skins and help pages,
 #       and a configuration file saying the above), its windows opened from the menus.

@@ -127,6 +127,32 @@ private slots:
         });
     }
 
+    void aboutBoxSaysWhichBundledListsAreStandIns_data()
+    {
+        QTest::addColumn<QByteArray>("langue");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("french") << QByteArray("francais")
+                                << "Les listes ODS et TWL fournies ne sont pas les listes officielles : importez la "
+                                   "vôtre depuis « Langue et Dictionnaire ».";
+        QTest::newRow("english") << QByteArray("anglais")
+                                 << "The bundled ODS and TWL lists are stand-ins, not the official lists: import yours "
+                                    "from \"Language and Dictionary\".";
+    }
+
+    void aboutBoxSaysWhichBundledListsAreStandIns()
+    {
+        // Between the version and the credit, and inside the group.
+        QFETCH(QByteArray, langue);
+        QFETCH(QString, note);
+        auto w = start(langue.constData(), langue == "anglais" ? "TWL" : "ODS");
+        whileAboutIsShown(*w, [&](TFormAbout& about) {
+            QCOMPARE(about.Label_listes->text(), note);
+            QVERIFY(about.Label_listes->isVisible());
+            QVERIFY(about.Label_listes->y() > about.Label1->geometry().bottom());
+            QVERIFY(about.Label_listes->geometry().bottom() < about.Label4->y());
+        });
+    }
+
     void aboutBoxFollowsALanguageSwitch()
     {
         // The texts are written at each show, so a switch made meanwhile is seen at the next one.
@@ -185,7 +211,11 @@ private slots:
         about.setLanguage(language);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        const QStringList problems = layoutProblems(&about);
+        QStringList problems = layoutProblems(&about);
+        // The note on the stand-in lists wraps: all its lines fit in its room.
+        const QLabel* note = about.Label_listes;
+        if (note->heightForWidth(note->width()) > note->height())
+            problems << QStringLiteral("Label_listes needs %1 pixels, has %2").arg(note->heightForWidth(note->width())).arg(note->height());
         about.close();
         qApp->setStyleSheet(QString());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));

@@ -130,11 +130,11 @@ private slots:
         const QStringList french = {"fenetres", "recherche", "pioche", "imposees", "longueur", "resultats", "verifier",
                                     "plateau",  "poser",     "tirage", "coups",    "jouer",     "annuler",   "partie",    "sauver",
                                     "gcg",      "auto",
-                                    "definitions", "langue", "apparence", "clavier"};
+                                    "definitions", "langue", "listes", "importer", "apparence", "clavier"};
         const QStringList english = {"windows", "search", "rack",  "existing", "size",        "results",  "check",
                                      "board",   "lay",    "tiles", "moves",    "play",        "undo",     "record",   "save",
                                      "gcg",     "auto",
-                                     "definitions", "language", "appearance", "keys"};
+                                     "definitions", "language", "lists", "import", "appearance", "keys"};
         QTest::newRow("french") << "Motrane_Aide.htm" << french;
         QTest::newRow("english") << "Motrane_Help.htm" << english;
     }

@@ -5,9 +5,9 @@
 
 UserHome::UserHome(Kind kind)
 {
-    if (kind == ConfigurationUnwritable) {
-        QFile config(file(QStringLiteral("config")));
-        config.open(QIODevice::WriteOnly);
+    if (kind != Writable) {
+        QFile blocker(file(kind == ConfigurationUnwritable ? QStringLiteral("config") : QStringLiteral("data")));
+        blocker.open(QIODevice::WriteOnly);
     }
 }
 

@@ -12,6 +12,7 @@ public:
     enum Kind {
         Writable,
         ConfigurationUnwritable,  // config/ is a file: the user's configuration folder cannot be made
+        DataUnwritable,           // data/ is a file: no list can be imported
     };
     explicit UserHome(Kind kind = Writable);
 
