@@ -2,6 +2,8 @@
 # Sets up, builds and either launches Motrane or runs every test.
 #   ./motrane.sh run    install what is missing, build, launch Motrane on its bundled word lists
 #   ./motrane.sh test   install what is missing, build, run every test
+#   ./motrane.sh package  install what is missing, build, and make the Debian package
+#                       build/package/motrane_<version>_<arch>.deb (then checked by lintian)
 #   ./motrane.sh bench  build and run the benchmarks
 #   ./motrane.sh fuzz [SECONDS] [TARGET]
 #                       build the fuzz targets with clang's libFuzzer and the address and
@@ -13,7 +15,8 @@ BUILD_DIR=${MOTRANE_BUILD_DIR:-build}
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           qt6-webengine-dev libqt6webenginecore6-bin
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool imagemagick
-          qt6-translations-l10n)
+          qt6-translations-l10n
+          dpkg-dev lintian appstream bash-completion)
 
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 FUZZ_TARGETS=(saved_game gcg_reader configuration dictionary_loader move_search duplicate_answers)
@@ -48,6 +51,15 @@ case "${1:-run}" in
     cd "$BUILD_DIR"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
     ;;
+  package)
+    install_missing "${PACKAGES[@]}"
+    build
+    (cd "$BUILD_DIR" && cpack -G DEB)
+    for deb in "$BUILD_DIR"/package/motrane_*.deb; do
+      echo "== lintian $deb"
+      lintian --info "$deb" || true
+    done
+    ;;
   bench)
     install_missing "${PACKAGES[@]}"
     build
@@ -77,7 +89,7 @@ case "${1:-run}" in
     done
     ;;
   *)
-    echo "usage: $0 [run|test|bench|fuzz [SECONDS] [TARGET]]" >&2
+    echo "usage: $0 [run|test|package|bench|fuzz [SECONDS] [TARGET]]" >&2
     exit 2
     ;;
 esac
