@@ -42,6 +42,16 @@ void GameRecord::setNote(std::size_t index, std::string note)
         entries_[index].note = std::move(note);
 }
 
+void GameRecord::addNoteLine(std::size_t index, std::string_view line)
+{
+    if (index >= entries_.size())
+        return;
+    std::string& note = entries_[index].note;
+    if (!note.empty())
+        note += '\n';
+    note += line;
+}
+
 int GameRecord::totalOf(int player) const
 {
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,8 @@ public:
     }
     // Sets the note of entry `index`.
     void setNote(std::size_t index, std::string note);
+    // Adds a line to the note of entry `index` (after a line end when it already has text).
+    void addNoteLine(std::size_t index, std::string_view line);
 
     // The running total of `player` after the last entry (0 before any).
     int totalOf(int player) const;

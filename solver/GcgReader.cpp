@@ -15,6 +15,9 @@ namespace motrane {
 namespace {
 
 constexpr std::size_t kLineLimit = 16 * 1024;
+// A game is a few dozen moves; the bound keeps what an import makes (a state per move, each with
+// the record so far) small whatever the file holds.
+constexpr std::size_t kMoveLimit = 500;
 constexpr int kRackTiles = 7;
 constexpr int kSize = Board::kSize;
 
@@ -259,12 +262,7 @@ int Replay::playerFor(std::string_view nick)
 void Replay::addNote(std::string_view text)
 {
     if (!game_.record.empty()) {
-        const std::size_t last = game_.record.size() - 1;
-        std::string note = game_.record.entries()[last].note;
-        if (!note.empty())
-            note += '\n';
-        note += text;
-        game_.record.setNote(last, std::move(note));
+        game_.record.addNoteLine(game_.record.size() - 1, text);
         return;
     }
     // Notes before the first move, wherever they stand among the pragmas, make the game's one note.
@@ -569,6 +567,8 @@ GcgError Replay::run(const std::vector<Line>& lines)
         if (text.front() == '#') {
             readPragma(line, text.substr(1));
         } else if (text.front() == '>') {
+            if (game_.record.size() == kMoveLimit)
+                return fail(GcgProblem::TooManyMoves, line.number);
             if (GcgError error = readMove(line, text.substr(1)); error.problem != GcgProblem::None)
                 return error;
         } else if (inNote_) {
@@ -647,6 +647,8 @@ const char* gcgProblemText(GcgProblem problem)
         return "the points are not a whole number";
     case GcgProblem::NothingToWithdraw:
         return "\"--\" takes back a play, but this player has none to take back";
+    case GcgProblem::TooManyMoves:
+        return "the game has more than 500 moves";
     }
     return "";
 }

@@ -40,6 +40,7 @@ enum class GcgProblem {
     TooManyTiles,       // a play that lays more than seven tiles
     BadPoints,          // points or a total that are not a number
     NothingToWithdraw,  // "--" with no play of that player before it
+    TooManyMoves,       // a 501st move line: no game is that long
 };
 
 // Where and why a GCG text was refused. `line` is 1-based; 0 for a fault of the file itself.

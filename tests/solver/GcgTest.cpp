@@ -214,6 +214,14 @@ void PrintTo(const BrokenText& b, std::ostream* out) { *out << b.name; }
 
 const std::string kJuke = "#player1 Ann Ann\n>Ann: AEJKRTU 8G JUKE +30 30\n";
 
+std::string times(const std::string& line, int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += line;
+    return text;
+}
+
 const BrokenText kBrokenTexts[] = {
     {"NulByte", kJuke + std::string("#note a\0b\n", 10), GcgProblem::BinaryData, 3},
     {"ControlCharacters", "#player1 Ann Ann\n\x01\x02\x03\x04\n", GcgProblem::BinaryData, 2},
@@ -237,6 +245,7 @@ const BrokenText kBrokenTexts[] = {
     {"UnknownMove", ">Ann: AEJKRTU ~X +0 0\n", GcgProblem::BadMove, 1},
     {"ExchangeOfEight", ">Ann: AEJKRTU -ABCDEFGH +0 0\n", GcgProblem::BadMove, 1},
     {"ExchangeOfZero", ">Ann: AEJKRTU -0 +0 0\n", GcgProblem::BadMove, 1},
+    {"FiveHundredAndOneMoves", "#player1 Ann Ann\n" + times(">Ann: ABC - +0 0\n", 501), GcgProblem::TooManyMoves, 502},
     {"PlainText", "hello\nworld\n", GcgProblem::NoGame, 0},
     {"Empty", "", GcgProblem::NoGame, 0},
 };
@@ -282,6 +291,7 @@ const LiberalText kLiberalTexts[] = {
     {"PassWithoutRack", kJuke + ">Bob: - +0 0\n", 2, "", ""},
     {"ExchangeByCount", kJuke + ">Bob: ABCDEFG -3 +0 0\n", 2, "", ""},
     {"LinesThatAreNoMoveIgnored", "Some header text\n" + kJuke, 1, "JUKE", "H7"},
+    {"FiveHundredMoves", "#player1 Ann Ann\n" + times(">Ann: ABC - +0 0\n", 500), 500, "", ""},
 };
 
 class LiberalGcgTexts : public ::testing::TestWithParam<LiberalText> {};
@@ -316,6 +326,18 @@ TEST(GcgReader, PragmasMayFollowTheMovesAndUnknownOnesAreKept)
               (std::vector<std::pair<std::string, std::string>>{{"round-of-tournament", "3"}}));
     EXPECT_EQ(read.game->dicoref, "ODS");
     EXPECT_TRUE(read.game->allAgree());
+}
+
+TEST(GcgReader, NoteLinesFollowingANoteJoinIt)
+{
+    // Guards notes of many lines: lines that are neither pragma nor move after a #note add to it,
+    // each on a line of its own, however many they are.
+    const GcgReadResult read = readGcg(kJuke + "#note First line\n" + times("and one more\n", 60000) + "#note last\n");
+    ASSERT_TRUE(read.game.has_value()) << read.error.text();
+    const std::string& note = read.game->record.entries().back().note;
+    EXPECT_EQ(note.size(), 10 + 60000 * 13 + 5u);  // "First line", 60000 times "\nand one more", "\nlast"
+    EXPECT_EQ(note.substr(0, 24), "First line\nand one more\n");
+    EXPECT_EQ(note.substr(note.size() - 5), "\nlast");
 }
 
 TEST(GcgReader, EndRackPointsCountOnceTwiceOrAgainstThePlayer)
