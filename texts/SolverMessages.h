@@ -111,6 +111,7 @@ enum class SolverMessage {
     GcgTooManyTiles,
     GcgBadPoints,
     GcgNothingToWithdraw,
+    GcgTooManyMoves,
 };
 
 // The text of `message` in `language` (UTF-8); empty for no language.

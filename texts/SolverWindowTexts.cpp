@@ -175,6 +175,7 @@ constexpr MessageText kMessages[] = {
     {SolverMessage::GcgTooManyTiles, "le coup pose plus de 7 lettres", "the play lays more than 7 tiles"},
     {SolverMessage::GcgBadPoints, "les points ne sont pas un nombre entier", "the points are not a whole number"},
     {SolverMessage::GcgNothingToWithdraw, "\"--\" retire un coup, mais ce joueur n'en a joué aucun", "\"--\" takes back a play, but this player has none to take back"},
+    {SolverMessage::GcgTooManyMoves, "la partie a plus de 500 coups", "the game has more than 500 moves"},
     {SolverMessage::ReplaceTitle, "Confirmer l'enregistrement", "Confirm save"},
     {SolverMessage::ReplaceQuestion, "Le fichier « %1 » existe déjà.\nVoulez-vous le remplacer?", "The file \"%1\" already exists.\nDo you want to replace it?"},
 };

@@ -76,6 +76,8 @@ SolverMessage gcgProblemMessage(GcgProblem problem)
         return SolverMessage::GcgBadPoints;
     case GcgProblem::NothingToWithdraw:
         return SolverMessage::GcgNothingToWithdraw;
+    case GcgProblem::TooManyMoves:
+        return SolverMessage::GcgTooManyMoves;
     }
     return SolverMessage::GcgNoGame;
 }

@@ -722,6 +722,9 @@ void SolverGameTest::aRefusedGcgFileNamesItsLineAndKeepsTheGame_data()
         << QString::fromUtf8("ligne 3, le mot recouvre une case qui porte une autre lettre ('DOG')");
     QTest::newRow("binary data") << Language::English << QByteArray("#player1 Ann Ann\n>Ann: \x01\x02 8G\n", 26)
                                  << QString("line 2, the line holds binary data, not text");
+    QTest::newRow("more than 500 moves")
+        << Language::French << QByteArray("#player1 Ann Ann\n") + QByteArray(">Ann: ABC - +0 0\n").repeated(501)
+        << QString::fromUtf8("ligne 502, la partie a plus de 500 coups");
 }
 
 void SolverGameTest::aRefusedGcgFileNamesItsLineAndKeepsTheGame()
