@@ -85,6 +85,18 @@ void BoardTyping::wordPlayed()
     board_.hideArrows();
 }
 
+void BoardTyping::restart()
+{
+    parts_.old_mot.clear();
+    fields_.clearWordQuietly();
+    if (!board_.arrowShown())
+        return;
+    parts_.courX = arrowX_;
+    parts_.courY = arrowY_;
+    fields_.setWordRoom(kSize + 1 - (parts_.horizontal ? arrowX_ : arrowY_));
+    placeArrow(arrowX_, arrowY_);
+}
+
 void BoardTyping::fondMouseDown(int x, int y)
 {
     if (onBoard(x, y))

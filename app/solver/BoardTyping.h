@@ -55,6 +55,9 @@ public:
     void home();
     // The word typed was played: the field empties and the arrow goes until a square is chosen.
     void wordPlayed();
+    // The board was given back (undo, redo): the word field empties, and the next letter starts a
+    // word on the square the arrow stands on.
+    void restart();
     // The arrow again over its square, drawn as the square asks (after the board changed).
     void refreshArrow();
 

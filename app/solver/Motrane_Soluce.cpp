@@ -690,8 +690,7 @@ void TFormSoluce::showState(const motrane::GameState& state)
     drawBag_.restore(state.bag);
     showBag();
     GroupBox_pioche->setRack(QString::fromStdString(state.rack));
-    old_mot.clear();
-    GroupBox_pioche->clearWordQuietly();
+    typing_->restart();
     score = state.record.empty() ? 0 : state.record.totalOf(0);
     GroupBox_sac->showScore(score, language_);
     PartieSauvee = savedBoard_ && *savedBoard_ == plateau;

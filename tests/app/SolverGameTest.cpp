@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/solver/DirectionArrow.h"
 #include "app/solver/DrawBagGroup.h"
 #include "app/solver/GameController.h"
 #include "app/solver/GameRecordModel.h"
@@ -179,6 +180,7 @@ private slots:
     void aTypedWordConfirmedWithEnterIsAMove();
     void undoBackToTheSavedBoardCountsAsSaved();
     void aRackTypedAfterTheLastStepComesBackWithRedo();
+    void afterUndoTypingStartsWhereTheArrowStands();
     void anAutomaticGameExportedAsGcgImportsBackTheSame();
     void importingAGcgGameStepsThroughItsMoves();
     void aRefusedGcgFileNamesItsLineAndKeepsTheGame_data();
@@ -639,6 +641,22 @@ void SolverGameTest::aRackTypedAfterTheLastStepComesBackWithRedo()
     QTest::mouseClick(s.window.GroupBox_partie->btn_retablir, Qt::LeftButton);
     QCOMPARE(s.window.plateau.tileCount(), 2);
     QCOMPARE(s.window.pioche, QString("XYZ"));
+}
+
+void SolverGameTest::afterUndoTypingStartsWhereTheArrowStands()
+{
+    // Undo and redo empty the word field; the next letter starts a new word on the square the
+    // arrow stands on, and lays nothing over the word given back (it once replaced its first letter).
+    Solver s;
+    s.lay("AB", 8, 8, true);
+    QTest::keyClick(s.pioche().Edit_mot, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(s.pioche().Edit_mot, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(s.cells(8, 8, true, 3), std::string("A |B |.|"));
+    QCOMPARE(s.board().fleche_h->pos(), s.squarePosition(10, 8));
+    s.type("C");
+    QCOMPARE(s.cells(8, 8, true, 4), std::string("A |B |C |.|"));
+    QTest::keyClick(s.pioche().Edit_mot, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.cells(8, 8, true, 3), std::string("A |B |.|"));
 }
 
 void SolverGameTest::anAutomaticGameExportedAsGcgImportsBackTheSame()
