@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The bash completion of motrane-cli offers its commands, each command's options and their values:
-#   completion_test.sh COMPLETION_FILE
+#   completion_test.sh COMPLETION_FILE [MOTRANE_CLI]
+# With MOTRANE_CLI, the commands and options offered are also compared with those the program's
+# own --help lists, so that a command or an option added later is not forgotten here.
 # Exit status 77 (skipped) where bash-completion is not installed.
 set -uo pipefail
 [ -r /usr/share/bash-completion/bash_completion ] || { echo "bash-completion is not installed"; exit 77; }
@@ -33,7 +35,7 @@ expect() {
   fi
 }
 
-expect "--help autoplay check find gcg import index restore solve" motrane-cli ""
+expect "--help autoplay check duplicate find gcg import index restore solve" motrane-cli ""
 expect "solve" motrane-cli so
 expect "--board --dir --help --length --list --rack" motrane-cli solve --
 expect "--dir --help --into --list" motrane-cli import --
@@ -43,4 +45,17 @@ expect "0 1 2" motrane-cli find --jokers ""
 expect "any end: start:" motrane-cli find --letter1 A --pos1 ""
 expect "" motrane-cli solve --rack ""
 expect "--dir --gcg --help --list --seed" motrane-cli autoplay --
+expect "--check --dir --gcg --help --list --load --save --seed" motrane-cli duplicate --
+
+if [ -n "${2:-}" ]; then
+  cli=$2
+  # The commands: the indented first word of each line after "commands:".
+  commands=$("$cli" --help | sed -n '/^commands:/,$p' | awk 'NR > 1 && /^  [a-z]/ { print $1 }' | sort | tr '\n' ' ' | sed 's/ $//')
+  [ -n "$commands" ] || { echo "FAIL: $cli --help lists no command"; failures=$((failures + 1)); }
+  expect "--help $commands" motrane-cli ""
+  for command in $commands; do
+    options=$("$cli" "$command" --help 2>&1 | grep -oE -- '--[a-z0-9]+' | sort -u | tr '\n' ' ' | sed 's/ $//')
+    expect "$(printf '%s\n' --help $options | sort -u | tr '\n' ' ' | sed 's/ $//')" motrane-cli "$command" --
+  done
+fi
 [ "$failures" -eq 0 ]

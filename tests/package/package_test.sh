@@ -78,6 +78,16 @@ if command -v appstreamcli >/dev/null; then
 else
   fail "appstreamcli is not installed (./motrane.sh installs it)"
 fi
+for command in $("$root/usr/lib/motrane/motrane-cli" --help | sed -n '/^commands:/,$p' | awk 'NR > 1 && /^  [a-z]/ { print $1 }'); do
+  check "motrane-cli(6) tells of the command $command" \
+    bash -c 'zcat "$1" | grep -qx "\.B motrane-cli $2"' _ "$root/usr/share/man/man6/motrane-cli.6.gz" "$command"
+done
+if command -v man >/dev/null; then
+  man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/man6/motrane-cli.6.gz" >/dev/null 2>"$work/man.log" || true
+  man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/man6/motrane.6.gz" >/dev/null 2>>"$work/man.log" || true
+  check "man finds no fault in the two pages" test ! -s "$work/man.log"
+  cat "$work/man.log"
+fi
 check "the desktop entry starts /usr/bin/motrane" grep -qx "Exec=/usr/bin/motrane" "$root/usr/share/applications/motrane.desktop"
 
 home="$work/home"
