@@ -31,6 +31,7 @@
 #include "app/LanguagePanel.h"
 #include "app/ListImportController.h"
 #include "app/MessageBoxes.h"
+#include "app/solver/DuplicateController.h"
 #include "app/solver/Motrane_Soluce.h"
 #include "app/Motrane_about.h"
 #include "app/Version.h"
@@ -54,6 +55,8 @@
 namespace {
 
 const char* const kSection = "Fenetre";
+// The time per turn of duplicate games (0: no limit).
+const char* const kDuplicateSection = "Duplicate";
 const char* const kDefaultSkin = "Cooller";
 
 using motrane::named;
@@ -290,6 +293,8 @@ void TfMain::readConfiguration()
     langue = QString::fromStdString(ini.readString(kSection, "Langue", "francais"));
     dicoref = QString::fromStdString(ini.readString(kSection, "Dicoref", "ODS"));
     Dicodef = ini.readInteger(kSection, "Dicodef", -1);
+    if (FormSoluce)
+        FormSoluce->duplicate().setMinutes(ini.readInteger(kDuplicateSection, "Minutes", 3));
     // A key's line never holds a line break: that fallback tells an absent key.
     siteAddresses_ = motrane::SiteAddresses([&ini](const std::string& key) -> std::optional<std::string> {
         std::string value = ini.readString(motrane::SiteAddresses::kSection, key, "\n");
@@ -313,6 +318,8 @@ void TfMain::writeConfiguration() const
     ini.writeString(kSection, "Langue", langue.toStdString());
     ini.writeString(kSection, "Dicoref", dicoref.toStdString());
     ini.writeInteger(kSection, "Dicodef", Dicodef);
+    if (FormSoluce)
+        ini.writeInteger(kDuplicateSection, "Minutes", FormSoluce->duplicate().minutes());
     ini.save();
 }
 

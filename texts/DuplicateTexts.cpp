@@ -2,6 +2,8 @@
 
 #include "texts/Phrase.h"
 
+#include <iterator>
+
 namespace motrane::duplicateText {
 
 namespace {
@@ -82,5 +84,140 @@ QString verdict(const ProposalVerdict& v, Language language)
 }
 
 QString topFound(Language language) { return inLanguage(kTop, language); }
+
+namespace {
+
+using K = ControlText::Kind;
+
+// clang-format off
+constexpr ControlText kPanel[] = {
+    {"btn_duplicate", K::Caption, "Partie duplicate", "Duplicate game"},
+    {"btn_duplicate", K::Hint, "Jouer les tirages de Motrane contre la montre, comparé au top de chaque coup", "Play Motrane's racks against the clock, scored against each turn's top"},
+    {"GroupBox_duplicate", K::Caption, " Partie duplicate ", " Duplicate game "},
+    {"Lbl_numero", K::Caption, "N° de partie", "Game number"},
+    {"Edit_numero", K::Hint, "Le numéro d'une partie à rejouer ; vide : une partie au hasard", "The number of a game to play again; empty: a game at random"},
+    {"Lbl_temps", K::Caption, "Temps par coup", "Time per turn"},
+    {"Combo_temps", K::Hint, "Le temps donné pour chaque coup", "The time given for each turn"},
+    {"btn_commencer", K::Caption, "Commencer", "Start"},
+    {"btn_commencer", K::Hint, "Commencer une partie duplicate", "Start a duplicate game"},
+    {"btn_retour", K::Caption, "Retour au sac", "Back to the bag"},
+    {"btn_valider", K::Caption, "Valider", "Submit"},
+    {"btn_valider", K::Hint, "Proposer le mot posé sur le plateau (Entrée)", "Propose the word laid on the board (Enter)"},
+    {"btn_passer", K::Caption, "Passer", "Pass"},
+    {"btn_passer", K::Hint, "Ne rien proposer pour ce coup", "Propose nothing for this turn"},
+    {"btn_arreter", K::Caption, "Arrêter", "Stop"},
+    {"btn_arreter", K::Hint, "Arrêter la partie duplicate", "Stop the duplicate game"},
+    {"lbl_chrono", K::Hint, "Le temps qui reste pour ce coup", "The time left for this turn"},
+    {"lbl_totaux", K::Hint, "Vos points, ceux des tops, et votre part des tops", "Your points, the tops' points, and your share of the tops"},
+};
+// clang-format on
+
+constexpr int kTimeChoices[] = {1, 2, 3, 5, 0};
+
+constexpr Phrase kNoLimit{"Sans limite", "No limit"};
+constexpr Phrase kTurnTitle{"Partie %1 – tour %2", "Game %1 – turn %2"};
+constexpr Phrase kGameOverTitle{"Partie %1 terminée", "Game %1 over"};
+constexpr Phrase kTurnResult{"Tour %1 : %2. Top : %3, %4", "Turn %1: %2. Top: %3, %4"};
+constexpr Phrase kPoints{"%1 points", "%1 points"};
+constexpr Phrase kSummary{"Votre total : %1\nTotal des tops : %2\nPourcentage : %3 %\nTops trouvés : %4 sur %5",
+                          "Your total: %1\nTops' total: %2\nShare of the tops: %3 %\nTops found: %4 of %5"};
+constexpr Phrase kNoRack{"Partie terminée : il ne reste pas de quoi faire un tirage valable.",
+                         "Game over: no valid rack can be drawn from the tiles left."};
+constexpr Phrase kNoMove{"Partie terminée : le tirage ne permet aucun coup.", "Game over: the rack plays no move."};
+constexpr Phrase kStop{"Arrêter la partie duplicate en cours ?", "Stop the duplicate game?"};
+constexpr Phrase kBadNumber{"« %1 » n'est pas un numéro de partie : tapez un nombre entier, ou rien pour une partie au hasard.",
+                            "\"%1\" is not a game number: type a whole number, or nothing for a game at random."};
+constexpr Phrase kTimeUp{"Temps écoulé : ce qui est posé sur le plateau est proposé.",
+                         "Time is up: what lies on the board is proposed."};
+constexpr Phrase kPass{"Passe", "Pass"};
+constexpr Phrase kHeaders[] = {
+    {"Tour", "Turn"}, {"Tirage", "Rack"},  {"Votre coup", "Your move"}, {"Pts", "Pts"},
+    {"Top", "Top"},   {"Pts", "Pts"},      {"Total", "Total"},          {"%", "%"},
+};
+
+}  // namespace
+
+std::span<const ControlText> panelTexts() { return kPanel; }
+
+std::span<const int> timeChoices() { return kTimeChoices; }
+
+QString timeChoice(int minutes, Language language)
+{
+    if (language == Language::None)
+        return {};
+    return minutes <= 0 ? inLanguage(kNoLimit, language) : QStringLiteral("%1 min").arg(minutes);
+}
+
+QString turnTitle(unsigned long long game, int turn, Language language)
+{
+    const QString text = inLanguage(kTurnTitle, language);
+    return text.isEmpty() ? text : text.arg(game).arg(turn);
+}
+
+QString gameOverTitle(unsigned long long game, Language language)
+{
+    const QString text = inLanguage(kGameOverTitle, language);
+    return text.isEmpty() ? text : text.arg(game);
+}
+
+QString percent(int permille, Language language)
+{
+    const QChar mark = language == Language::French ? QLatin1Char(',') : QLatin1Char('.');
+    return QString::number(permille / 10) + mark + QString::number(permille % 10);
+}
+
+QString totals(int player, int tops, int permille, Language language)
+{
+    if (language == Language::None)
+        return {};
+    return QStringLiteral("%1 / %2 (%3 %)").arg(player).arg(tops).arg(percent(permille, language));
+}
+
+QString turnResult(int turn, const ProposalVerdict& v, const QString& top, int topPoints, bool found,
+                   Language language)
+{
+    const QString pattern = inLanguage(kTurnResult, language);
+    if (pattern.isEmpty())
+        return pattern;
+    QString answer;
+    if (found)
+        answer = inLanguage(kPoints, language).arg(v.points) + QLatin1Char(' ') + topFound(language);
+    else if (v.accepted())
+        answer = inLanguage(kPoints, language).arg(v.points);
+    else
+        answer = verdict(v, language);
+    // The reasons end with a full stop; the pattern adds its own.
+    if (answer.endsWith(QLatin1Char('.')))
+        answer.chop(1);
+    return pattern.arg(turn).arg(answer, top).arg(topPoints);
+}
+
+QString summary(int player, int tops, int permille, int topsFound, int turns, Language language)
+{
+    const QString text = inLanguage(kSummary, language);
+    return text.isEmpty() ? text
+                          : text.arg(player).arg(tops).arg(percent(permille, language)).arg(topsFound).arg(turns);
+}
+
+QString gameOverNoRack(Language language) { return inLanguage(kNoRack, language); }
+QString gameOverNoMove(Language language) { return inLanguage(kNoMove, language); }
+QString stopQuestion(Language language) { return inLanguage(kStop, language); }
+
+QString badGameNumber(const QString& text, Language language)
+{
+    const QString pattern = inLanguage(kBadNumber, language);
+    return pattern.isEmpty() ? pattern : pattern.arg(text);
+}
+
+QString timeUp(Language language) { return inLanguage(kTimeUp, language); }
+
+QString recordHeader(int column, Language language)
+{
+    if (column < 0 || column >= static_cast<int>(std::size(kHeaders)))
+        return {};
+    return inLanguage(kHeaders[column], language);
+}
+
+QString passWord(Language language) { return inLanguage(kPass, language); }
 
 }  // namespace motrane::duplicateText

@@ -26,7 +26,8 @@ DrawBagGroup::DrawBagGroup(QWidget* parent)
     setOwnFont(pioche_memo, fixedPitchFont(9));
     pioche_memo->setReadOnly(true);
     pioche_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    btn_tirage = makeButton(this, "btn_tirage", {92, 22, 170, kButtonHeight});
+    btn_tirage = makeButton(this, "btn_tirage", {92, 22, 120, kButtonHeight});
+    btn_duplicate = makeButton(this, "btn_duplicate", {218, 22, 122, kButtonHeight});
     btn_auto = makeButton(this, "btn_auto", {92, 54, 170, kButtonHeight});
     lbl_score = makeControl<QLabel>(this, "lbl_score", {92, 88, 170, 16});
     lbl_score->setText(QString::fromUtf8(solverMessage(SolverMessage::Score, Language::French)).trimmed());

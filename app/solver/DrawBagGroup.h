@@ -26,6 +26,8 @@ public:
     QPlainTextEdit* pioche_memo;
     QPushButton* btn_tirage;
     QPushButton* btn_auto;
+    // "Partie duplicate": the duplicate group takes this group's place.
+    QPushButton* btn_duplicate;
     QLabel* lbl_score;
 
     // What automatic play's button offers.

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QFrame>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
@@ -36,19 +38,8 @@ GameRecordPanel::GameRecordPanel(QWidget* parent)
     ListViewPartie->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListViewPartie->setSelectionMode(QAbstractItemView::SingleSelection);
     ListViewPartie->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QHeaderView* header = ListViewPartie->header();
-    header->setStretchLastSection(false);
-    header->setSectionsMovable(false);
-    header->setSectionResizeMode(GameRecordModel::Word, QHeaderView::Stretch);
-    const int widths[GameRecordModel::kColumns] = {34, 58, 62, 0, 40, 36, 42};
-    for (int column = 0; column < GameRecordModel::kColumns; ++column) {
-        if (column == GameRecordModel::Word)
-            continue;
-        header->setSectionResizeMode(column, QHeaderView::Fixed);
-        header->resizeSection(column, widths[column]);
-    }
-    // One player: the column would repeat the same name on every row.
-    ListViewPartie->setColumnHidden(GameRecordModel::PlayerName, true);
+    ListViewPartie->header()->setSectionsMovable(false);
+    fitRecordColumns();
 
     Panel_partie = makeControl<QFrame>(this, "Panel_partie", {8, 422, 334, 40});
     const int top = (Panel_partie->height() - kButtonHeight) / 2;
@@ -77,6 +68,52 @@ GameRecordPanel::GameRecordPanel(QWidget* parent)
     });
 }
 
+void GameRecordPanel::fitRecordColumns()
+{
+    QHeaderView* header = ListViewPartie->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(GameRecordModel::Word, QHeaderView::Stretch);
+    const int widths[GameRecordModel::kColumns] = {34, 58, 62, 0, 40, 36, 42};
+    for (int column = 0; column < GameRecordModel::kColumns; ++column) {
+        if (column == GameRecordModel::Word)
+            continue;
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        header->resizeSection(column, widths[column]);
+    }
+    // One player: the column would repeat the same name on every row.
+    ListViewPartie->setColumnHidden(GameRecordModel::PlayerName, model->record().players.size() < 2);
+}
+
+void GameRecordPanel::showDuplicate(QAbstractItemModel* turns)
+{
+    if (ListViewPartie->model() != turns) {
+        QItemSelectionModel* old = ListViewPartie->selectionModel();
+        ListViewPartie->setModel(turns);
+        delete old;
+        QHeaderView* header = ListViewPartie->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        for (int column = 0; column < turns->columnCount(); ++column)
+            ListViewPartie->setColumnHidden(column, false);
+    }
+    const int rows = turns->rowCount();
+    if (rows == 0)
+        return;
+    const QModelIndex last = turns->index(rows - 1, 0);
+    ListViewPartie->setCurrentIndex(last);
+    ListViewPartie->scrollTo(last);
+}
+
+void GameRecordPanel::showGameRecord()
+{
+    if (ListViewPartie->model() == model)
+        return;
+    QItemSelectionModel* old = ListViewPartie->selectionModel();
+    ListViewPartie->setModel(model);
+    delete old;
+    fitRecordColumns();
+}
+
 void GameRecordPanel::setLanguage(Language language) { model->setLanguage(language); }
 
 void GameRecordPanel::showUndoRedo(bool canUndo, bool canRedo, const QString& undoTip, const QString& redoTip)
@@ -90,12 +127,20 @@ void GameRecordPanel::showUndoRedo(bool canUndo, bool canRedo, const QString& un
 void GameRecordPanel::showRecord(const GameRecord& record, std::size_t played)
 {
     model->setRecord(record, played);
+    if (ListViewPartie->model() != model)
+        return;
     ListViewPartie->setColumnHidden(GameRecordModel::PlayerName, record.players.size() < 2);
     if (played == 0)
         return;
     const QModelIndex last = model->index(static_cast<int>(played) - 1, GameRecordModel::Turn);
     ListViewPartie->setCurrentIndex(last);
     ListViewPartie->scrollTo(last);
+}
+
+void GameRecordPanel::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    ListViewPartie->resize(width() - 2 * ListViewPartie->x(), ListViewPartie->height());
 }
 
 bool GameRecordPanel::eventFilter(QObject* watched, QEvent* event)

@@ -7,6 +7,7 @@
 #include "lexicon/LetterValues.h"
 #include "solver/GameRecord.h"
 
+class QAbstractItemModel;
 class QAction;
 class QFrame;
 class QPushButton;
@@ -40,6 +41,10 @@ public:
     // Shows `record`, whose first `played` entries are the game on the board: those after are
     // greyed (redo brings them back). The last move played is selected and scrolled to.
     void showRecord(const GameRecord& record, std::size_t played);
+    // The list shows `turns` (a duplicate game's turns) instead of the record, its last row
+    // selected, until showGameRecord().
+    void showDuplicate(QAbstractItemModel* turns);
+    void showGameRecord();
 
 signals:
     // "Annuler" or Ctrl+Z; "Rétablir", Ctrl+Shift+Z or Ctrl+Y (in the whole window).
@@ -50,6 +55,11 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The list takes the panel's width, less its margins.
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitRecordColumns();
 };
 
 }  // namespace motrane

@@ -24,6 +24,9 @@
 #include "app/solver/BoardView.h"
 #include "app/solver/CandidateList.h"
 #include "app/solver/DrawBagGroup.h"
+#include "app/solver/DuplicateController.h"
+#include "app/solver/DuplicatePanel.h"
+#include "app/solver/DuplicateRecordModel.h"
 #include "app/solver/GameController.h"
 #include "app/solver/GameRecordPanel.h"
 #include "app/solver/OwnFont.h"
@@ -38,6 +41,7 @@
 #include "solver/MoveEntry.h"
 #include "solver/Rack.h"
 #include "solver/SavedGame.h"
+#include "texts/DuplicateTexts.h"
 #include "texts/InterfaceTexts.h"
 #include "app/solver/SolverButton.h"
 #include "texts/NamedControl.h"
@@ -81,6 +85,7 @@ TFormSoluce::TFormSoluce(QWidget* parent)
 
     // The design texts are the French ones.
     motrane::applyTexts(this, motrane::solverWindowTexts(), motrane::Language::French);
+    motrane::applyTexts(this, motrane::duplicateText::panelTexts(), motrane::Language::French);
     setWindowTitle(QStringLiteral("Motrane - Soluce"));
     showAutoCaption();
     PanelPlateau->fond->setCells([this](int x, int y) { return plateau.plateau(x, y); });
@@ -144,6 +149,10 @@ void TFormSoluce::buildGameColumn()
     btn_tirage = GroupBox_sac->btn_tirage;
     btn_auto = GroupBox_sac->btn_auto;
     lbl_score = GroupBox_sac->lbl_score;
+    GroupBox_duplicate = makeControl<motrane::DuplicatePanel>(this, "GroupBox_duplicate", GroupBox_sac->geometry());
+    GroupBox_duplicate->hide();
+    duplicate_ = new motrane::DuplicateController(*this, *GroupBox_duplicate,
+                                                  *new motrane::DuplicateRecordModel(this), this);
 
     Memo1 = makeControl<QPlainTextEdit>(this, "Memo1", {7, 7, 260, 262});
     Memo1->setReadOnly(true);
@@ -190,6 +199,7 @@ void TFormSoluce::connectPanels()
     connect(Btn_vider, &QPushButton::clicked, this, &TFormSoluce::Btn_viderClick);
     connect(btn_tirage, &QPushButton::clicked, this, &TFormSoluce::pioche_lettres);
     connect(btn_auto, &QPushButton::clicked, this, &TFormSoluce::btn_autoClick);
+    connect(GroupBox_sac->btn_duplicate, &QPushButton::clicked, duplicate_, &motrane::DuplicateController::open);
     // The shortcuts do what their buttons do, and nothing while the buttons are disabled.
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, btn_save, &QPushButton::click);
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, btn_open, &QPushButton::click);
@@ -254,6 +264,8 @@ void TFormSoluce::retranslate(motrane::Language language)
     language_ = language;
     files_.setLanguage(language);
     motrane::applyTexts(this, motrane::solverWindowTexts(), language);
+    motrane::applyTexts(this, motrane::duplicateText::panelTexts(), language);
+    duplicate_->retranslate();
     setWindowTitle(QString::fromLatin1(kCaption));
     GroupBox_resultats->setLanguage(language);
     GroupBox_partie->setLanguage(language);
@@ -308,10 +320,18 @@ void TFormSoluce::fondMouseDown(int x, int y) { typing_->fondMouseDown(x, y); }
 void TFormSoluce::flecheClick() { typing_->flecheClick(); }
 void TFormSoluce::Edit_motChange() { typing_->Edit_motChange(); }
 void TFormSoluce::Btn_placerClick() { typing_->Btn_placerClick(); }
-void TFormSoluce::PSMouseDown(int x, int y, Qt::MouseButton button) { typing_->PSMouseDown(x, y, button); }
+void TFormSoluce::PSMouseDown(int x, int y, Qt::MouseButton button)
+{
+    if (!duplicate_->protects(x, y))
+        typing_->PSMouseDown(x, y, button);
+}
 
 void TFormSoluce::Edit_motConfirm()
 {
+    if (duplicate_->playing()) {
+        duplicate_->submit();
+        return;
+    }
     if (!game_->typing())
         return;
     const motrane::ConfirmedWord confirmed = game_->confirmWord(gameState(), language_, *wordLists_);
@@ -395,6 +415,9 @@ void TFormSoluce::clearResults()
 
 void TFormSoluce::Btn_chercherClick()
 {
+    // A duplicate game is played without the search's help.
+    if (duplicate_->shown())
+        return;
     if (!motrane::Rack(pioche.toStdString()).canSearch()) {
         inform(message(SolverMessage::NoLetters));
         GroupBox_pioche->Edit_pioche->setFocus();
@@ -700,7 +723,9 @@ void TFormSoluce::showState(const motrane::GameState& state)
 void TFormSoluce::showGame()
 {
     GroupBox_partie->showRecord(game_->recordInView(), game_->played());
-    GroupBox_partie->showUndoRedo(!joue_auto && game_->canUndo(), !joue_auto && game_->canRedo(),
+    // A duplicate game is fair or not at all: nothing of it is undone.
+    const bool free = !joue_auto && !duplicate_->shown();
+    GroupBox_partie->showUndoRedo(free && game_->canUndo(), free && game_->canRedo(),
                                   game_->undoTip(language_), game_->redoTip(language_));
 }
 
@@ -722,7 +747,7 @@ void TFormSoluce::btn_retablirClick()
 
 void TFormSoluce::ListViewPartieDblClick(int entry)
 {
-    if (joue_auto || entry < 0)
+    if (joue_auto || duplicate_->shown() || entry < 0)
         return;
     if (!game_->canRedo())
         game_->keepRack(pioche.toStdString());
@@ -732,7 +757,8 @@ void TFormSoluce::ListViewPartieDblClick(int entry)
 
 void TFormSoluce::ExporterGcgClick()
 {
-    motrane::GameRecord record = game_->current().record;
+    // A duplicate game shown: the tops as the moves, the player's answers as their notes.
+    motrane::GameRecord record = duplicate_->shown() ? duplicate_->record({}) : game_->current().record;
     if (record.lexicon.empty())
         record.lexicon = dicoref_ == "SOW" ? "SOWPODS" : dicoref_ == "TWL" ? "TWL06" : dicoref_;
     files_.exportGcg(record);
@@ -788,19 +814,20 @@ bool TFormSoluce::FormCloseQuery()
 {
     // Nothing may change the board while the question is asked: a running game or search ends.
     stopAll();
-    if (PartieSauvee)
-        return true;
-    switch (files_.askToSave()) {
-    case motrane::MessageBoxes::Answer::Yes:
-        btn_saveClick();
-        return PartieSauvee;
-    case motrane::MessageBoxes::Answer::No:
-        markSaved();
-        return true;
-    case motrane::MessageBoxes::Answer::Cancel:
-        break;
+    if (!PartieSauvee) {
+        const motrane::MessageBoxes::Answer answer = files_.askToSave();
+        if (answer == motrane::MessageBoxes::Answer::Cancel)
+            return false;
+        if (answer == motrane::MessageBoxes::Answer::Yes)
+            btn_saveClick();
+        else
+            markSaved();
+        if (!PartieSauvee)
+            return false;
     }
-    return false;
+    // Whatever replaces the game replaces a duplicate game too.
+    duplicate_->abandon();
+    return true;
 }
 
 void TFormSoluce::DefinitionClick(const QString& word)
@@ -831,7 +858,11 @@ void TFormSoluce::showEvent(QShowEvent* event)
     }
 }
 
-void TFormSoluce::SkinResize() { motrane::SolverWindowLayout::arrangeForSkin(this); }
+void TFormSoluce::SkinResize()
+{
+    motrane::SolverWindowLayout::arrangeForSkin(this);
+    duplicate_->spreadRecord();
+}
 
 void TFormSoluce::closeEvent(QCloseEvent* event)
 {
@@ -848,8 +879,10 @@ void TFormSoluce::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     // The window is disabled while the word lists are refilled: nothing may read them then.
-    if (event->type() == QEvent::EnabledChange && !isEnabled())
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
         stopAll();
+        duplicate_->abandon();
+    }
 }
 
 void TFormSoluce::resizeEvent(QResizeEvent* event)

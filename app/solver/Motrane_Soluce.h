@@ -35,6 +35,9 @@ class BoardTyping;
 class BoardView;
 class CandidateList;
 class DrawBagGroup;
+class DuplicateController;
+class DuplicatePanel;
+class DuplicateRecordModel;
 class GameController;
 class GameRecordPanel;
 class PiocheGroup;
@@ -75,6 +78,8 @@ public:
     }
     // The game's steps, for undo and redo, and its record.
     motrane::GameController& game() { return *game_; }
+    // Duplicate games, played on this window's board.
+    motrane::DuplicateController& duplicate() { return *duplicate_; }
 
     // The board: premium squares and the tiles laid on them. The board picture, the remaining
     // letters and PartieSauvee follow every change made through the window.
@@ -112,6 +117,8 @@ public:
     motrane::CandidateList* GroupBox_resultats;
     motrane::GameRecordPanel* GroupBox_partie;
     motrane::DrawBagGroup* GroupBox_sac;
+    // In the bag's place while a duplicate game is set up, played or shown.
+    motrane::DuplicatePanel* GroupBox_duplicate;
     QPushButton *Btn_mot_choisi, *btn_open, *btn_save, *Btn_vider;
     QProgressBar* ProgressBar;
     QStatusBar *StatusBarPioche, *StatusBar;
@@ -202,6 +209,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A duplicate game drives the window's board, rack and record through the window's own steps.
+    friend class motrane::DuplicateController;
+
     void buildButtons();
     void buildStatusArea();
     void buildGameColumn();
@@ -272,6 +282,7 @@ private:
     QTimer* waitingTimer_;
     motrane::GameController* game_;
     motrane::AutoPlayer* auto_;
+    motrane::DuplicateController* duplicate_ = nullptr;
     motrane::BoardTyping* typing_ = nullptr;
     std::unique_ptr<motrane::SolverStatusArea> status_;
 };

@@ -35,6 +35,13 @@ public:
     void discard();
     // Discards any search and waits until its thread has ended (before the word lists change).
     void cancel();
+    // The search itself, for work on the window's thread (a duplicate game's turns): a search
+    // running is cancelled first. The caller starts none here while it uses it.
+    MoveSearch& searchHere()
+    {
+        cancel();
+        return search_;
+    }
     // A search was started and its result has not come back or been discarded.
     bool searching() const { return awaited_.has_value(); }
     // The search thread has not reported its end yet (its result may be one that is dropped).

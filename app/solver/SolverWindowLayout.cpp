@@ -108,15 +108,45 @@ void SolverWindowLayout::arrangeForSkin(QWidget* window)
     QWidget* draw = c("btn_tirage");
     QWidget* autoPlay = c("btn_auto");
     QWidget* score = c("lbl_score");
-    for (QWidget* w : {draw, autoPlay, score})
+    for (QWidget* w : {autoPlay, score})
         w->resize(bag->width() - 10 - w->x(), w->height());
+    // "Tirage" and "Partie duplicate" share the first row.
+    QWidget* duplicate = c("btn_duplicate");
+    const int half = (autoPlay->width() - 6) / 2;
+    draw->resize(half, draw->height());
+    duplicate->setGeometry(draw->x() + half + 6, draw->y(), autoPlay->width() - half - 6, draw->height());
     top(draw, captionBottom(bag) + 10);
+    top(duplicate, draw->y());
     top(autoPlay, bottomOf(draw) + 6);
     top(score, bottomOf(autoPlay) + 8);
     QWidget* letters = c("lbl_lettres");
     top(letters, draw->y());
     QWidget* tiles = c("pioche_memo");
     tiles->setGeometry(tiles->x(), bottomOf(letters) + 2, tiles->width(), bag->height() - 10 - bottomOf(letters) - 2);
+
+    // The duplicate group takes the bag's place: its first row (the game number, or the turn and
+    // the countdown), its second (the time, or the buttons), then what the last turn came to.
+    QGroupBox* duplicateGroup = group("GroupBox_duplicate");
+    duplicateGroup->setGeometry(bag->geometry());
+    for (const char* name : {"Edit_numero", "Combo_temps", "btn_commencer", "btn_retour", "btn_valider", "btn_passer",
+                             "btn_arreter", "lbl_tour", "lbl_totaux", "Lbl_numero", "Lbl_temps", "lbl_resultat"})
+        setHeight(c(name), naturalHeight(c(name)));
+    setHeight(c("lbl_chrono"), c("btn_valider")->height());
+    const int firstRow = captionBottom(duplicateGroup) + 6;
+    for (const char* name : {"Edit_numero", "btn_commencer", "lbl_chrono"})
+        top(c(name), firstRow);
+    const int firstRowHeight = std::max(c("Edit_numero")->height(), c("btn_commencer")->height());
+    const int secondRow = firstRow + firstRowHeight + 6;
+    for (const char* name : {"Combo_temps", "btn_retour", "btn_valider", "btn_passer", "btn_arreter"})
+        top(c(name), secondRow);
+    auto centreOn = [&](const char* name, const char* on) {
+        top(c(name), c(on)->y() + (c(on)->height() - c(name)->height()) / 2);
+    };
+    centreOn("Lbl_numero", "Edit_numero");
+    centreOn("Lbl_temps", "Combo_temps");
+    centreOn("lbl_tour", "lbl_chrono");
+    centreOn("lbl_totaux", "lbl_chrono");
+    top(c("lbl_resultat"), bottomOf(c("btn_valider")) + 8);
 
     top(c("BtnAttente"), bottomOf(c("LblAttente")) + 10);
     setHeight(c("PnlAttente"), bottomOf(c("BtnAttente")) + 10);

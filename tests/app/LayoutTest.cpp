@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "LayoutChecks.h"
 #include "ProgramFolder.h"
@@ -23,6 +24,7 @@
 #include "WindowTestSupport.h"
 #include "app/MainWindowLayout.h"
 #include "app/Motrane_main.h"
+#include "app/solver/DuplicatePanel.h"
 #include "app/solver/Motrane_Soluce.h"
 #include "online/Motrane_mail.h"
 #include "online/Motrane_tele.h"
@@ -167,6 +169,13 @@ const Relation kSolverRules[] = {
     {"pioche_memo", Rule::UnderBottom, "lbl_lettres", 2, true},
     {"btn_auto", Rule::UnderBottom, "btn_tirage", 6, true},
     {"lbl_score", Rule::UnderBottom, "btn_auto", 8, true},
+    {"btn_duplicate", Rule::UnderTop, "btn_tirage", 0, true},
+    {"GroupBox_duplicate", Rule::UnderTop, "GroupBox_Recherche", 0, true},
+    {"GroupBox_duplicate", Rule::HeightOf, "GroupBox_Recherche", 0, true},
+    {"Lbl_numero", Rule::CentredOn, "Edit_numero", 0, true},
+    {"Lbl_temps", Rule::CentredOn, "Combo_temps", 0, true},
+    {"btn_retour", Rule::UnderTop, "Combo_temps", 0, true},
+    {"btn_valider", Rule::UnderTop, "Combo_temps", 0, true},
 };
 
 // A laptop screen of 1366 x 768 less the room a desktop's panels take.
@@ -722,7 +731,7 @@ private slots:
         // Everything a player needs shows at this size: nothing sticks out, overlaps or is cut.
         faults << layoutProblems(solver, {QStringLiteral("PanelPlateau")});
         for (const char* name : {"PanelPlateau", "chevalet", "ListView", "ListViewPartie", "btn_annuler", "btn_retablir",
-                                 "btn_gcg", "pioche_memo", "btn_tirage", "btn_auto", "lbl_score", "Btn_mot_choisi",
+                                 "btn_gcg", "pioche_memo", "btn_tirage", "btn_duplicate", "btn_auto", "lbl_score", "Btn_mot_choisi",
                                  "btn_open", "btn_save", "Btn_vider", "Edit_pioche", "Edit_mot", "Btn_chercher",
                                  "StatusPanelPioche", "StatusPanel1", "StatusPanel2"}) {
             auto* control = solver->findChild<QWidget*>(QLatin1String(name));
@@ -731,6 +740,29 @@ private slots:
             else if (!solver->rect().contains(QRect(control->mapTo(solver, QPoint(0, 0)), control->size())))
                 faults << QStringLiteral("%1 lies outside the window").arg(QLatin1String(name));
         }
+        // The duplicate group in the bag's place, before a game and during one.
+        auto* bag = solver->findChild<QWidget*>(QStringLiteral("GroupBox_sac"));
+        auto* duplicate = solver->findChild<motrane::DuplicatePanel*>(QStringLiteral("GroupBox_duplicate"));
+        bag->hide();
+        duplicate->show();
+        for (const bool playing : {false, true}) {
+            duplicate->showPlaying(playing);
+            faults << layoutProblems(solver, {QStringLiteral("PanelPlateau")});
+            const auto names = playing ? std::vector<const char*>{"lbl_tour", "lbl_chrono", "lbl_totaux", "btn_valider",
+                                                                  "btn_passer", "btn_arreter", "lbl_resultat"}
+                                       : std::vector<const char*>{"Lbl_numero", "Edit_numero", "Lbl_temps",
+                                                                  "Combo_temps", "btn_commencer", "btn_retour"};
+            for (const char* name : names) {
+                auto* control = duplicate->findChild<QWidget*>(QLatin1String(name));
+                if (!control || !control->isVisible())
+                    faults << QStringLiteral("%1 is not shown").arg(QLatin1String(name));
+                else if (!duplicate->rect().contains(QRect(control->mapTo(duplicate, QPoint(0, 0)), control->size())))
+                    faults << QStringLiteral("%1 lies outside its group").arg(QLatin1String(name));
+            }
+        }
+        duplicate->showPlaying(false);
+        duplicate->hide();
+        bag->show();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

@@ -176,7 +176,7 @@ struct Solver {
 };
 
 // A saved game text: the board lines given, the other rows empty.
-QByteArray boardText(std::initializer_list<std::pair<int, const char*>> lines)
+[[maybe_unused]] QByteArray boardText(std::initializer_list<std::pair<int, const char*>> lines)
 {
     QByteArray text;
     for (int y = 1; y <= 15; ++y) {
@@ -190,7 +190,7 @@ QByteArray boardText(std::initializer_list<std::pair<int, const char*>> lines)
     return text;
 }
 
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+[[maybe_unused]] QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
     const QString path = dir.filePath(name);
     QFile file(path);
