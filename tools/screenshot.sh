@@ -10,6 +10,7 @@
 #       Motrane runs on a program folder of its own (the build's word lists, skins and help pages,
 #       and a configuration file saying the above), its windows opened from the menus.
 #   tools/screenshot.sh --solver [BUILD_BIN_DIR] [OUTPUT.png] -- (--board GAME.mtp | --gcg GAME.gcg) --rack TEXT [--list SOW] [--row N]
+#   tools/screenshot.sh --solver [BUILD_BIN_DIR] [OUTPUT.png] -- --duplicate N [--turns K] [--list SOW]
 #       shows the board solver window alone in a given state (a saved or GCG game, a rack searched, one
 #       row previewed; see tools/solver-shot/main.cpp) and saves a picture of that window
 #   tools/screenshot.sh search [BUILD_BIN_DIR] [OUTPUT_PREFIX] [RACK] [JOKERS]

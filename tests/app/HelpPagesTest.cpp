@@ -129,11 +129,11 @@ private slots:
         QTest::addColumn<QStringList>("sections");
         const QStringList french = {"fenetres", "recherche", "pioche", "imposees", "longueur", "resultats", "verifier",
                                     "plateau",  "poser",     "tirage", "coups",    "jouer",     "annuler",   "partie",    "sauver",
-                                    "gcg",      "auto",
+                                    "gcg",      "auto",      "duplicate",
                                     "definitions", "langue", "listes", "importer", "apparence", "clavier"};
         const QStringList english = {"windows", "search", "rack",  "existing", "size",        "results",  "check",
                                      "board",   "lay",    "tiles", "moves",    "play",        "undo",     "record",   "save",
-                                     "gcg",     "auto",
+                                     "gcg",     "auto",   "duplicate",
                                      "definitions", "language", "lists", "import", "appearance", "keys"};
         QTest::newRow("french") << "Motrane_Aide.htm" << french;
         QTest::newRow("english") << "Motrane_Help.htm" << english;

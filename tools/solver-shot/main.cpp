@@ -1,6 +1,10 @@
 // Shows the board solver window in a given state, for screenshots: a saved game on the board,
-// a rack searched, one row of the list previewed. It never runs as part of Motrane itself.
+// a rack searched, one row of the list previewed; or a duplicate game under way. It never runs as
+// part of Motrane itself.
 //   solver-shot (--board FILE.mtp | --gcg FILE.gcg) --rack TEXT [--list ODS|SOW|TWL] [--row N] [--skin NAME]
+//   solver-shot --duplicate N [--turns K] [--list ODS|SOW|TWL] [--skin NAME]
+//       game number N, its first K turns answered (the top found, then a word off the board, then a
+//       pass, in turn), 37 seconds gone on the turn that follows
 // The word lists and skins are read from the folder the program lies in, as Motrane reads them.
 #include "lexicon/WordLists.h"
 
@@ -15,6 +19,7 @@
 #include "app/MessageBoxes.h"
 #include "app/SkinStyle.h"
 #include "app/solver/CandidateList.h"
+#include "app/solver/DuplicateController.h"
 #include "app/solver/Motrane_Soluce.h"
 #include "app/solver/PiocheGroup.h"
 #include "app/solver/SearchGroup.h"
@@ -33,6 +38,8 @@ int main(int argc, char** argv)
     parser.addOption({"list", "ODS, SOW or TWL (ODS: French interface)", "list", "ODS"});
     parser.addOption({"row", "the row to preview, from 0", "n", "0"});
     parser.addOption({"skin", "skin to apply", "name", "Cooller"});
+    parser.addOption({"duplicate", "duplicate game number to play", "n"});
+    parser.addOption({"turns", "duplicate turns to answer", "k", "4"});
     parser.process(app);
 
     const QString folder = QApplication::applicationDirPath();
@@ -49,6 +56,28 @@ int main(int argc, char** argv)
     }
     window.show();
     window.setWordListName(list.toStdString());
+    if (parser.isSet("duplicate")) {
+        motrane::DuplicateController& duplicate = window.duplicate();
+        if (!duplicate.start(parser.value("duplicate").toULongLong()))
+            return 2;
+        const int turns = parser.value("turns").toInt();
+        for (int turn = 0; turn < turns && duplicate.playing(); ++turn) {
+            const motrane::DuplicateTurn& current = *duplicate.game()->current();
+            if (turn % 3 == 0) {
+                for (const motrane::PlacedTile& tile : current.topTiles)
+                    window.plateau.poser(tile.x, tile.y, tile.letter, tile.blank);
+                duplicate.submit();
+            } else if (turn % 3 == 1) {
+                window.plateau.poser(1, 1, current.rack[0] == ' ' ? 'E' : current.rack[0], current.rack[0] == ' ');
+                window.plateau.poser(2, 1, current.rack[1] == ' ' ? 'E' : current.rack[1], current.rack[1] == ' ');
+                duplicate.submit();
+            } else {
+                duplicate.pass();
+            }
+        }
+        duplicate.elapse(37);
+        return app.exec();
+    }
     if (parser.isSet("board") && !window.loadGame(parser.value("board")))
         return 2;
     if (parser.isSet("gcg") && !window.importGame(parser.value("gcg")))
