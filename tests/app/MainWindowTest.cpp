@@ -25,6 +25,7 @@
 #include "RecordingMessageBoxes.h"
 #include "WindowTestSupport.h"
 #include "app/LanguagePanel.h"
+#include "app/solver/DuplicateController.h"
 #include "app/solver/Motrane_Soluce.h"
 #include "app/solver/PiocheGroup.h"
 #include "app/Motrane_main.h"
@@ -355,6 +356,33 @@ private slots:
         QVERIFY(S_ISFIFO(st.st_mode));
         QCOMPARE(QDir(folder->path()).entryList(QDir::Hidden | QDir::Files | QDir::System).filter("Motrane_test"),
                  QStringList{QStringLiteral("Motrane_test.ini")});
+    }
+
+    void theDuplicateTimePerTurnIsKeptInASectionOfItsOwn_data()
+    {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<int>("read");
+        QTest::newRow("five minutes") << QByteArray("[Duplicate]\r\nMinutes=5\r\n") << 5;
+        QTest::newRow("no limit") << QByteArray("[Duplicate]\r\nMinutes=0\r\n") << 0;
+        QTest::newRow("no section") << QByteArray() << 3;
+        QTest::newRow("a time not offered") << QByteArray("[Duplicate]\r\nMinutes=7\r\n") << 3;
+        QTest::newRow("not a number") << QByteArray("[Duplicate]\r\nMinutes=abc\r\n") << 3;
+    }
+
+    void theDuplicateTimePerTurnIsKeptInASectionOfItsOwn()
+    {
+        // The time per turn of duplicate games is read at start and written at close, in the
+        // section [Duplicate]; a value that is not one of the choices reads as three minutes.
+        QFETCH(QByteArray, section);
+        QFETCH(int, read);
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS", section.constData()));
+        auto w = start();
+        QCOMPARE(w->FormSoluce->duplicate().minutes(), read);
+        w->FormSoluce->duplicate().setMinutes(1);
+        QVERIFY(w->close());
+        const QByteArray saved = folder->read(QStringLiteral("Motrane_Conf.ini"));
+        QVERIFY2(saved.contains("[Duplicate]\r\nMinutes=1\r\n"), saved.constData());
+        QVERIFY(saved.contains("\r\nDicoref=ODS\r\n"));
     }
 
     void garbageConfigurationValuesAreUsedAsReadWithoutHarm()
