@@ -1,7 +1,8 @@
 // What a player waits for in the board solver window, with the bundled SOW list, on the two
 // mid-game positions of tools/solver-shot: a search from the click on "Chercher" until the list
 // shows with its first row previewed; a letter typed on the board (the refused-word marks
-// included); a row previewed; the whole list sorted on a column.
+// included); a row previewed; the whole list sorted on a column; in a duplicate game, from
+// "Valider" until the top is played on the board and the next turn shows.
 //   QT_QPA_PLATFORM=offscreen build/bin/solver_window_bench --benchmark_counters_tabular=true
 #include "lexicon/WordLists.h"
 
@@ -19,6 +20,7 @@
 
 #include "app/MessageBoxes.h"
 #include "app/solver/CandidateList.h"
+#include "app/solver/DuplicateController.h"
 #include "app/solver/Motrane_Soluce.h"
 #include "app/solver/PiocheGroup.h"
 #include "app/solver/SearchRunner.h"
@@ -39,9 +41,22 @@ const Position kPositions[] = {
     {"/tools/solver-shot/mid-game-fr.mtp", "ELANTIS"},
 };
 
+// Boxes that nobody has to close: the end of a duplicate game tells its summary in one.
+class QuietBoxes : public motrane::MessageBoxes {
+public:
+    void inform(QWidget*, const QString&, const QString&, Look) override {}
+    bool ask(QWidget*, const QString&, const QString&) override { return true; }
+    Answer askOrCancel(QWidget*, const QString&, const QString&) override { return Answer::No; }
+    QString chooseSaveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
+    QString chooseOpenFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+};
+
 TFormSoluce& window()
 {
-    static motrane::DialogMessageBoxes messages;
+    static QuietBoxes messages;
     static TFormSoluce* solver = [] {
         auto* w = new TFormSoluce;
         w->setMessageBoxes(&messages);
@@ -152,6 +167,37 @@ void BM_ListSortedOnAColumn(benchmark::State& state)
     state.counters["rows"] = w.GroupBox_resultats->rowCount();
 }
 BENCHMARK(BM_ListSortedOnAColumn)->Unit(benchmark::kMillisecond);
+
+void BM_DuplicateSubmitUntilTopShown(benchmark::State& state)
+{
+    // The top of each turn laid on the board and submitted, game after game (numbers 1, 2, …);
+    // the time runs from the submission until the board, the rack and the record show the next
+    // turn, painted.
+    TFormSoluce& w = window();
+    motrane::DuplicateController& duplicate = w.duplicate();
+    std::uint64_t game = 0;
+    std::vector<double> times;
+    for (auto _ : state) {
+        if (!duplicate.playing()) {
+            state.PauseTiming();
+            duplicate.start(++game);
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
+        for (const motrane::PlacedTile& tile : duplicate.game()->current()->topTiles)
+            w.plateau.poser(tile.x, tile.y, tile.letter, tile.blank);
+        const auto start = Clock::now();
+        duplicate.submit();
+        w.repaint();
+        QApplication::processEvents();
+        times.push_back(since(start));
+    }
+    duplicate.abandon();
+    state.counters["median_ms"] = median(times);
+    state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+    state.counters["games"] = static_cast<double>(game);
+}
+BENCHMARK(BM_DuplicateSubmitUntilTopShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

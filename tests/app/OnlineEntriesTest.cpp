@@ -377,7 +377,12 @@ void OnlineEntriesTest::sitesSectionIsNeverWritten()
     const QByteArray before = p.folder.read("Motrane_Conf.ini");
     const QByteArray sites = before.mid(before.indexOf("[Sites]"));
     p.window->close();
-    QVERIFY(p.folder.read("Motrane_Conf.ini").endsWith(sites));
+    // The sites section whole, then nothing or another section of the program's own.
+    const QByteArray after = p.folder.read("Motrane_Conf.ini");
+    const QByteArray sitesAfter = after.mid(after.indexOf("[Sites]"));
+    QVERIFY(sitesAfter.startsWith(sites));
+    const QByteArray rest = sitesAfter.mid(sites.size()).trimmed();
+    QVERIFY2(rest.isEmpty() || rest.startsWith('['), rest.constData());
 
     Program bare;
     bare.folder.write("Motrane_Conf.ini", "[Fenetre]\r\nLangue=francais\r\nDicoref=ODS\r\n");
