@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QHeaderView>
 
+#include "app/ScreenPlace.h"
 #include "app/finder/ResultTabs.h"
 #include "texts/WindowMeasures.h"
 
@@ -238,11 +239,7 @@ void MainWindowLayout::keepOnScreen(bool horizontally)
     window_->move(place);
 }
 
-void MainWindowLayout::centreOnScreen()
-{
-    const QRect screen = screenOf(window_);
-    window_->move((screen.width() - outerWidth(window_)) / 2, (screen.height() - outerHeight(window_)) / 2);
-}
+void MainWindowLayout::centreOnScreen() { motrane::centreOnScreen(window_); }
 
 // ---------------------------------------------------------------- applying a skin
 

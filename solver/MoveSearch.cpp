@@ -75,7 +75,7 @@ constexpr std::uint64_t kLengthField = 0xF;
 // A placement within one search phase: direction (across first), line, start square.
 constexpr int kPlacements = 2 * kSize * kSize;
 
-int keyPoints(std::uint64_t key) { return static_cast<int>(kPointsField - (key >> kPointsShift)); }
+int keyPoints(std::uint64_t key) { return static_cast<int>(kPointsField - ((key >> kPointsShift) & kPointsField)); }
 std::uint32_t keyRank(std::uint64_t key) { return static_cast<std::uint32_t>((key >> kRankShift) & kRankField); }
 std::uint64_t keyPhase(std::uint64_t key) { return (key >> kPhaseShift) & 1; }
 int keyPlacement(std::uint64_t key) { return static_cast<int>((key >> kPlacementShift) & kPlacementField); }
@@ -135,14 +135,14 @@ public:
         }
     }
 
-    // Every move along one line: `dir` 0 across row j, 1 down column j.
-    void line(int dir, int j)
+    // Every move of one phase along one line: `dir` 0 across row j, 1 down column j.
+    void line(int dir, int j, SearchPhase phase)
     {
         dir_ = dir;
         line_ = squares_[dir][j].data();
         lineIndex_ = j;
         prepareLine();
-        if (crossHigh_ >= crossLow_) {
+        if (phase == SearchPhase::CrossingWords && crossHigh_ >= crossLow_) {
             for (int p = 1; p <= kSize;) {
                 if (!tile(p)) {
                     ++p;
@@ -154,13 +154,16 @@ public:
                 fromRun(s, p - 1);
             }
         }
-        if (wholeHigh_ >= wholeLow_) {
+        if (phase == SearchPhase::WholeWords && wholeHigh_ >= wholeLow_) {
             for (int a = 1; a <= kSize; ++a) {
                 if (!tile(a) && line_[a].score.hasCross && !tile(a - 1) && !tile(a + 1))
                     fromAnchor(a);
             }
         }
     }
+
+    // The longest words each phase looks for.
+    int longest(SearchPhase phase) const { return phase == SearchPhase::CrossingWords ? crossHigh_ : wholeHigh_; }
 
 private:
     WordGraph::Node node(std::uint32_t id) const { return graph_.node(id); }
@@ -708,6 +711,36 @@ void MoveSearch::prepare()
         buffers_ = std::make_unique<detail::SearchBuffers>();
 }
 
+std::uint32_t MoveSearch::wordRank(std::uint64_t key) const
+{
+    return (key >> kNodeShift) ? graph_->branchRank(keyRank(key)) : keyRank(key);
+}
+
+std::optional<std::uint64_t> MoveSearch::bestKey(const std::vector<std::uint64_t>& keys) const
+{
+    // scoremax and best_mot follow the order in which the searches list their rows: crossing
+    // words first, longer words first, then the words' order in their list, then the placement.
+    // A key may still hold its word's node (its top bit): its points are read below that bit.
+    auto pointsField = [](std::uint64_t key) { return (key >> kPointsShift) & kPointsField; };
+    if (keys.empty())
+        return std::nullopt;
+    std::uint64_t top = kPointsField;
+    for (const std::uint64_t key : keys)
+        top = std::min(top, pointsField(key));
+    if (keyPoints(top << kPointsShift) <= 0)
+        return std::nullopt;
+    auto listed = [&](std::uint64_t key) {
+        const std::string_view word = graph_->text(wordRank(key)).text();
+        return std::tuple(keyPhase(key), -keyLength(key), lists_.indexOf(word).value_or(0), keyPlacement(key));
+    };
+    std::optional<std::uint64_t> best;
+    for (const std::uint64_t key : keys) {
+        if (pointsField(key) == top && (!best || listed(key) < listed(*best)))
+            best = key;
+    }
+    return best;
+}
+
 SearchResult MoveSearch::search(const Board& board, const SearchRequest& request, const SearchControl& control)
 {
     SearchResult result;
@@ -721,27 +754,51 @@ SearchResult MoveSearch::search(const Board& board, const SearchRequest& request
     std::vector<std::uint64_t>& keys = buffers_->keys;
     keys.clear();
     Generator generator(*graph_, board, rack, request, *buffers_);
+    const bool opening = board.DebutPartie();
     using Clock = std::chrono::steady_clock;
     auto lastYield = Clock::now();
-    if (board.DebutPartie()) {
+    // Where the search stands, told at most once per interval: the work is never slowed by it.
+    auto report = [&](double done, SearchPhase phase) {
+        if (!control.yield || Clock::now() - lastYield < control.yieldInterval)
+            return;
+        SearchProgress progress;
+        progress.done = done;
+        progress.phase = phase;
+        const bool foundInPhase = !keys.empty() && keyPhase(keys.back()) == (phase == SearchPhase::WholeWords ? kWholeWord : kCrossing);
+        progress.length = foundInPhase ? keyLength(keys.back()) : generator.longest(phase);
+        progress.found = static_cast<int>(opening ? keys.size() / 2 : keys.size());
+        if (const auto best = bestKey(keys)) {
+            progress.scoremax = keyPoints(*best);
+            progress.best_mot = graph_->text(wordRank(*best)).text();
+        }
+        control.yield(progress);
+        lastYield = Clock::now();
+    };
+    if (opening) {
+        report(0, SearchPhase::WholeWords);
         generator.opening();
     } else {
         generator.prepareSquares();
-        for (int line = 0; line < 2 * kSize && !result.stopped; ++line) {
-            if (control.stop.stop_requested()) {
-                result.stopped = true;
-                break;
-            }
-            generator.line(line / kSize, line % kSize + 1);
-            if (control.yield && Clock::now() - lastYield >= control.yieldInterval) {
-                control.yield(static_cast<double>(line + 1) / (2 * kSize));
-                lastYield = Clock::now();
+        constexpr int kLines = 2 * kSize;
+        for (int pass = 0; pass < 2 && !result.stopped; ++pass) {
+            const SearchPhase phase = pass == 0 ? SearchPhase::CrossingWords : SearchPhase::WholeWords;
+            for (int line = 0; line < kLines; ++line) {
+                if (control.stop.stop_requested()) {
+                    result.stopped = true;
+                    break;
+                }
+                generator.line(line / kSize, line % kSize + 1, phase);
+                report(static_cast<double>(pass * kLines + line + 1) / (2 * kLines), phase);
             }
         }
     }
 
     if (request.lengths.kind == LengthChoice::Kind::Longest)
         keepLongest(keys);
+    if (const auto best = bestKey(keys)) {
+        result.scoremax = keyPoints(*best);
+        result.best_mot = graph_->text(wordRank(*best)).text();
+    }
     const WordGraph& graph = *graph_;
     for (std::uint64_t& key : keys) {
         if (key >> kNodeShift) {
@@ -750,30 +807,9 @@ SearchResult MoveSearch::search(const Board& board, const SearchRequest& request
         }
     }
 
-    // scoremax and best_mot follow the order in which the searches list their rows: crossing
-    // words first, longer words first, then the words' order in their list, then the placement.
-    if (!keys.empty()) {
-        const std::uint64_t top = *std::min_element(keys.begin(), keys.end()) >> kPointsShift;
-        if (keyPoints(top << kPointsShift) > 0) {
-            auto listed = [&](std::uint64_t key) {
-                const std::string_view word = graph.text(keyRank(key)).text();
-                return std::tuple(keyPhase(key), -keyLength(key), lists_.indexOf(word).value_or(0), keyPlacement(key));
-            };
-            std::uint64_t best = 0;
-            bool found = false;
-            for (const std::uint64_t key : keys) {
-                if ((key >> kPointsShift) == top && (!found || listed(key) < listed(best))) {
-                    best = key;
-                    found = true;
-                }
-            }
-            result.scoremax = keyPoints(best);
-            result.best_mot = graph.text(keyRank(best)).text();
-        }
-    }
-
     sortKeys(keys, buffers_->spare);
     writeRows(keys, result.rows);
+    result.found = static_cast<int>(opening ? result.rows.size() / 2 : result.rows.size());
     return result;
 }
 

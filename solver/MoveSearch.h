@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "lexicon/Places.h"
@@ -56,6 +57,10 @@ public:
     bool indexReadFromImage() const { return fromImage_; }
 
 private:
+    // The rank of a key's word in the index, looked up when the key holds its node instead.
+    std::uint32_t wordRank(std::uint64_t key) const;
+    // The key of the move that gives scoremax and best_mot; none when no move scores.
+    std::optional<std::uint64_t> bestKey(const std::vector<std::uint64_t>& keys) const;
     // The candidate rows of the sorted keys.
     void writeRows(const std::vector<std::uint64_t>& keys, std::vector<Candidate>& rows) const;
 

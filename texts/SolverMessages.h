@@ -15,6 +15,8 @@ enum class SolverMessage {
     StopCaption,
     StopHint,
     SearchComplete,
+    SearchingCrossing,    // %1: the word length
+    SearchingWhole,       // %1: the word length
     WordsFound,
     BestScore,
     BestWord,

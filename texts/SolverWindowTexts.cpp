@@ -81,6 +81,8 @@ constexpr MessageText kMessages[] = {
     {SolverMessage::StopCaption, "Arrêter", "Stop"},
     {SolverMessage::StopHint, "Cliquer pour stopper la recherche en cours", "Click to stop searching"},
     {SolverMessage::SearchComplete, " Recherche terminée.", " Search complete."},
+    {SolverMessage::SearchingCrossing, " Recherche de mots croisés de %1 lettres en cours...", " Searching for %1-letters crossed words..."},
+    {SolverMessage::SearchingWhole, " Recherche de mots entiers de %1 lettres en cours...", " Searching for %1-letters whole words..."},
     {SolverMessage::WordsFound, " Mots trouvés: ", " Words found: "},
     {SolverMessage::BestScore, " - Meilleur score: ", " - Best score: "},
     {SolverMessage::BestWord, " - Mot: ", " - Word: "},

@@ -22,7 +22,7 @@ constexpr int kFirstClickPixel = 19;
 const QColor kMarginColour(0, 84, 52);
 const QColor kSquareColour(18, 128, 74);
 const QColor kGridColour(Qt::white);
-const QColor kTileColour(250, 236, 196);
+const QColor kTileColour(255, 235, 193);
 const QColor kTileEdge(168, 136, 86);
 const QColor kBlankLetter(255, 0, 0);
 
@@ -138,11 +138,7 @@ void paintTile(QPainter& painter, int x, int y, const std::string& cell)
     painter.setPen(kTileEdge);
     painter.drawRect(tile.adjusted(0, 0, -1, -1));
 
-    QFont font(QStringLiteral("Verdana"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(17);
-    font.setBold(true);
-    painter.setFont(font);
+    painter.setFont(BoardPicture::tileFont());
     painter.setPen(cell[1] == '*' ? kBlankLetter : QColor(Qt::black));
     painter.drawText(tile, Qt::AlignCenter, QString(QChar(cell[0])));
 }
@@ -154,7 +150,19 @@ BoardPicture::BoardPicture(QWidget* parent)
 {
     setFixedSize(kSide, kSide);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);  // the hand shows over the tiles
 }
+
+QFont BoardPicture::tileFont()
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(14);
+    font.setBold(true);
+    return font;
+}
+
+QColor BoardPicture::tileColour() { return kTileColour; }
 
 int BoardPicture::squareAt(int p)
 {
@@ -236,6 +244,17 @@ bool BoardPicture::event(QEvent* event)
         return true;
     }
     return QWidget::event(event);
+}
+
+void BoardPicture::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pixel(static_cast<int>(std::floor(event->position().x())),
+                       static_cast<int>(std::floor(event->position().y())));
+    if (tileAt(pixel))
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    QWidget::mouseMoveEvent(event);
 }
 
 void BoardPicture::mousePressEvent(QMouseEvent* event)

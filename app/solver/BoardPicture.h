@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include <QColor>
+#include <QFont>
 #include <QWidget>
 
 namespace motrane {
@@ -44,6 +46,10 @@ public:
 
     QSize sizeHint() const override { return {kSide, kSide}; }
 
+    // A board tile: a bold letter on a cream face, and the hand cursor over it.
+    static QFont tileFont();
+    static QColor tileColour();
+
 signals:
     // A mouse press on square (x, y) where no tile shows: x the column, y the row, both 1..15.
     void squareClicked(int x, int y, Qt::MouseButton button);
@@ -53,6 +59,7 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

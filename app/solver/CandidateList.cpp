@@ -10,7 +10,7 @@
 #include <QTreeView>
 
 #include "app/solver/CandidateModel.h"
-#include "app/solver/TileTextValidator.h"
+#include "app/solver/DefinitionEditKeys.h"
 #include "app/solver/SolverButton.h"
 #include "texts/NamedControl.h"
 #include "texts/SolverMessages.h"
@@ -78,7 +78,7 @@ CandidateList::CandidateList(QWidget* parent)
     Lbl_def2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Edit_def2 = makeControl<QLineEdit>(Panel_def, "Edit_def2", {112, editTop, 136, kEditHeight});
     Edit_def2->setMaxLength(15);
-    Edit_def2->setValidator(new TileTextValidator({15, true}, Edit_def2));
+    (new DefinitionEditKeys(Edit_def2))->watch(Edit_def2);
     btn_Valider = makeButton(Panel_def, "btn_Valider",
                              {256, editTop + (kEditHeight - kButtonHeight) / 2, 76, kButtonHeight});
 

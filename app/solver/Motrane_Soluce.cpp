@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/ScreenPlace.h"
 #include "app/solver/BoardMarks.h"
 #include "app/solver/AutoPlayer.h"
 #include "app/solver/BoardTyping.h"
@@ -41,6 +42,7 @@
 #include "solver/MoveEntry.h"
 #include "solver/Rack.h"
 #include "solver/SavedGame.h"
+#include "solver/SearchProgress.h"
 #include "texts/DuplicateTexts.h"
 #include "texts/InterfaceTexts.h"
 #include "app/solver/SolverButton.h"
@@ -175,6 +177,8 @@ void TFormSoluce::connectPanels()
     connect(GroupBox_pioche, &PiocheGroup::searchRequested, this, &TFormSoluce::Btn_chercherClick);
     connect(GroupBox_pioche, &PiocheGroup::wordChanged, this, &TFormSoluce::Edit_motChange);
     connect(GroupBox_pioche, &PiocheGroup::arrowKey, typing_, &motrane::BoardTyping::arrowKey);
+    // A change of the definition field runs the word field's handler too: the word is laid again.
+    connect(GroupBox_pioche, &PiocheGroup::definitionWordChanged, this, &TFormSoluce::Edit_motChange);
     connect(GroupBox_pioche, &PiocheGroup::switchDirection, this, &TFormSoluce::flecheClick);
     connect(GroupBox_pioche, &PiocheGroup::wordConfirmed, this, &TFormSoluce::Edit_motConfirm);
     connect(GroupBox_pioche, &PiocheGroup::definitionRequested, this, &TFormSoluce::DefinitionClick);
@@ -237,8 +241,7 @@ void TFormSoluce::connectPanels()
     connect(typing_, &BoardTyping::noArrow, this, [this] { inform(message(SolverMessage::NoArrow)); });
 
     connect(runner_, &SearchRunner::finished, this, &TFormSoluce::searchFinished);
-    connect(runner_, &SearchRunner::progress, this,
-            [this](double done) { ProgressBar->setValue(static_cast<int>(done * ProgressBar->maximum())); });
+    connect(runner_, &SearchRunner::progress, this, &TFormSoluce::showSearchProgress);
     connect(waitingTimer_, &QTimer::timeout, this, [this] {
         if (runner_->searching())
             GroupBox_resultats->showWaiting(true);
@@ -460,17 +463,30 @@ void TFormSoluce::searchFinished(const motrane::SearchResult& result)
     }
     scoremax = result.scoremax;
     best_mot = result.best_mot;
-    const int rows = static_cast<int>(result.rows.size());
-    QString summary = message(SolverMessage::WordsFound) + QString::number(rows);
-    if (rows > 0) {
-        summary += message(SolverMessage::BestScore) + QString::number(scoremax) + message(SolverMessage::BestWord) +
-                   QString::fromStdString(best_mot);
-    }
-    StatusPanel2->setText(summary);
+    StatusPanel2->setText(foundSummary(result.found, scoremax, best_mot));
     GroupBox_resultats->showSearchResult(result.rows);
     GroupBox_resultats->showWaiting(false);
     if (auto_->turnRunning())
         auto_->searchEnded(scoremax);
+}
+
+void TFormSoluce::showSearchProgress(const motrane::SearchProgress& where)
+{
+    ProgressBar->setValue(static_cast<int>(where.done * ProgressBar->maximum()));
+    const SolverMessage phase = where.phase == motrane::SearchPhase::CrossingWords ? SolverMessage::SearchingCrossing
+                                                                                    : SolverMessage::SearchingWhole;
+    StatusPanel1->setText(message(phase).arg(where.length));
+    StatusPanel2->setText(foundSummary(where.found, where.scoremax, where.best_mot));
+}
+
+QString TFormSoluce::foundSummary(int found, int points, const std::string& word) const
+{
+    QString summary = message(SolverMessage::WordsFound) + QString::number(found);
+    if (found > 0) {
+        summary += message(SolverMessage::BestScore) + QString::number(points) + message(SolverMessage::BestWord) +
+                   QString::fromStdString(word);
+    }
+    return summary;
 }
 
 void TFormSoluce::abandonSearch()
@@ -523,8 +539,17 @@ void TFormSoluce::ListViewSelectItem(const Candidate& row)
 
 void TFormSoluce::Btn_mot_choisiClick()
 {
-    if (const auto row = GroupBox_resultats->selectedRow())
-        playRow(*row, motrane::StepKind::MovePlayed);
+    const auto row = GroupBox_resultats->selectedRow();
+    if (!row)
+        return;
+    if (preview_.empty()) {
+        // A board click has put the previewed tiles back on the rack: none lies on the board to be
+        // played. The list and the arrows go as after a move, and nothing is laid.
+        clearResults();
+        PanelPlateau->hideArrows();
+        return;
+    }
+    playRow(*row, motrane::StepKind::MovePlayed);
 }
 
 bool TFormSoluce::playRow(const Candidate& row, motrane::StepKind kind)
@@ -854,6 +879,10 @@ void TFormSoluce::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
         SkinResize();
+        // Centred on the screen the first time; later it opens where the player left it.
+        if (!shownOnce_)
+            motrane::centreOnScreen(this);
+        shownOnce_ = true;
         FormShow();
     }
 }

@@ -44,6 +44,7 @@ class PiocheGroup;
 class SearchGroup;
 class SearchRunner;
 class SolverStatusArea;
+struct SearchProgress;
 struct SearchResult;
 }  // namespace motrane
 
@@ -251,7 +252,10 @@ private:
     void countRemainingLetters();
 
     void startSearch();
+    void showSearchProgress(const motrane::SearchProgress& where);
     void searchFinished(const motrane::SearchResult& result);
+    // " Mots trouvés: n", then the best score and word once a move is found.
+    QString foundSummary(int found, int points, const std::string& word) const;
     // A search whose board or rack changed: its result is dropped and the window is idle again.
     void abandonSearch();
     void showSearchIdle();
@@ -279,6 +283,7 @@ private:
     motrane::DrawBag drawBag_;
     std::vector<motrane::PlacedTile> preview_;
     bool autoPlayedOnce_ = false;
+    bool shownOnce_ = false;
     QTimer* waitingTimer_;
     motrane::GameController* game_;
     motrane::AutoPlayer* auto_;

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "app/solver/OwnFont.h"
+#include "app/solver/DefinitionEditKeys.h"
 #include "app/solver/TileTextValidator.h"
 #include "online/SearchIcon.h"
 #include "texts/NamedControl.h"
@@ -44,7 +45,9 @@ PiocheGroup::PiocheGroup(QWidget* parent)
     Lbl_mot = makeLabel(this, "Lbl_mot", 56);
     Edit_mot = makeEdit(this, "Edit_mot", 56, 15, {});
     Lbl_def = makeLabel(this, "Lbl_def", 88);
-    Edit_def = makeEdit(this, "Edit_def", 88, 15, {15, true});
+    Edit_def = makeControl<QLineEdit>(this, "Edit_def", {122, 88, 120, kEditHeight});
+    Edit_def->setMaxLength(15);
+    (new DefinitionEditKeys(Edit_def))->watch(Edit_def);
     QAction* lookUp = Edit_def->addAction(searchIcon(), QLineEdit::TrailingPosition);
     lookUp->setObjectName(QStringLiteral("Edit_defButton"));
 
@@ -53,6 +56,7 @@ PiocheGroup::PiocheGroup(QWidget* parent)
     connect(Edit_pioche, &QLineEdit::textChanged, this, &PiocheGroup::rackChanged);
     connect(Edit_pioche, &QLineEdit::returnPressed, this, &PiocheGroup::searchRequested);
     connect(Edit_mot, &QLineEdit::textChanged, this, &PiocheGroup::wordChanged);
+    connect(Edit_def, &QLineEdit::textChanged, this, &PiocheGroup::definitionWordChanged);
     auto askDefinition = [this] { emit definitionRequested(Edit_def->text()); };
     connect(Edit_def, &QLineEdit::returnPressed, this, askDefinition);
     connect(lookUp, &QAction::triggered, this, askDefinition);

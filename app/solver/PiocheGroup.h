@@ -40,6 +40,8 @@ signals:
     void switchDirection();
     // Enter in the word field: the word typed is played as a move.
     void wordConfirmed();
+    // The definition field's text changed.
+    void definitionWordChanged();
     // Enter or the look-up button of the definition field.
     void definitionRequested(const QString& word);
 

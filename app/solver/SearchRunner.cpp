@@ -38,13 +38,13 @@ void SearchRunner::launch(Job job)
         control.stop = stop;
         control.yieldInterval = interval_;
         const std::uint64_t ticket = job.ticket;
-        control.yield = [this, ticket](double done) {
+        control.yield = [this, ticket](const SearchProgress& where) {
             if (observer_)
-                observer_(done);
+                observer_(where.done);
             QMetaObject::invokeMethod(
-                this, [this, ticket, done] {
+                this, [this, ticket, where] {
                     if (awaited_ == ticket)
-                        emit progress(done);
+                        emit progress(where);
                 },
                 Qt::QueuedConnection);
         };

@@ -10,6 +10,7 @@
 
 #include "solver/Board.h"
 #include "solver/MoveSearch.h"
+#include "solver/SearchProgress.h"
 #include "solver/SearchRequest.h"
 #include "solver/SearchResult.h"
 
@@ -52,7 +53,8 @@ public:
     void setPauseObserver(std::function<void(double done)> observer, std::chrono::milliseconds interval);
 
 signals:
-    void progress(double done);
+    // Where the awaited search stands, at its pauses.
+    void progress(const motrane::SearchProgress& progress);
     void finished(const motrane::SearchResult& result);
 
 private:

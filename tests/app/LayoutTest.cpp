@@ -681,6 +681,26 @@ private slots:
         QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
     }
 
+    void solverWindowIsCentredOnTheScreenWhenFirstShown()
+    {
+        // The solver window first shows in the middle of the screen, frame included; shown again
+        // it stays where the player put it.
+        auto w = start("Standard", "Cooller", "francais");
+        QVERIFY(w);
+        w->ScrabbleSoluce1->trigger();
+        QWidget* solver = w->FormSoluce;
+        QVERIFY(QTest::qWaitForWindowExposed(solver));
+        const QRect frame = solver->frameGeometry();
+        QVERIFY(frame.width() < kScreenWidth && frame.height() < kScreenHeight);
+        QCOMPARE(frame.topLeft(), QPoint((kScreenWidth - frame.width()) / 2, (kScreenHeight - frame.height()) / 2));
+        solver->move(frame.topLeft() + QPoint(-60, 40));
+        const QPoint moved = solver->pos();
+        solver->hide();
+        w->ScrabbleSoluce1->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(solver));
+        QCOMPARE(solver->pos(), moved);
+    }
+
     void solverWindowFollowsTheSkinRules_data()
     {
         QTest::addColumn<QByteArray>("skin");

@@ -6,11 +6,14 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <csignal>
 #include <semaphore>
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -21,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QFontMetricsF>
@@ -87,6 +91,10 @@ private slots:
     void enterInTheListPlaysTheSelectedRow();
     void theArrowLeavesATileUnderItInView_data();
     void theArrowLeavesATileUnderItInView();
+    void placingAfterABoardClickLaysNothing();
+    void searchStatusTellsThePhaseAndTheCountWhileItRuns();
+    void openingCountIsTheNumberOfWords();
+    void boardTilesAreCreamWithABoldLetterAndTheHand();
     void typingWithNoArrowIsRefused();
     void lengthEditsAreCorrected_data();
     void lengthEditsAreCorrected();
@@ -109,6 +117,9 @@ private slots:
     void clearingTheBoardAfterAVerticalWord();
     void showingTheWindowMarksTheGameSaved();
     void definitionRequestsLeaveTheWindow();
+    void definitionFieldsFilterTypedKeysButNotPastes_data();
+    void definitionFieldsFilterTypedKeysButNotPastes();
+    void aChangeOfTheDefinitionFieldLaysTheWordAgain();
     void shortcutsSaveLoadAndSearch();
     void englishTextsFollowTheLanguage();
 };
@@ -804,6 +815,124 @@ void SolverWindowTest::theArrowLeavesATileUnderItInView()
     QVERIFY(s.board().grab(empty).toImage() != arrowOnEmpty);
 }
 
+void SolverWindowTest::placingAfterABoardClickLaysNothing()
+{
+    // A board click puts the previewed tiles back on the rack: "Placer le mot choisi" then lays
+    // nothing (no rack tile lies on the board), and the list goes as after a move.
+    Solver s;
+    s.searchBesideTheT("XJEUA");
+    s.selectRow("JEU\tB\t2\tH\t3\t22");
+    QCOMPARE(s.board().PS2->pos(), s.squarePosition(2, 2));  // the J previewed on B2
+    s.pressSquare(10, 10);
+    const int tiles = s.window.plateau.tileCount();
+    QTest::mouseClick(s.window.Btn_mot_choisi, Qt::LeftButton);
+    QCOMPARE(s.window.plateau.tileCount(), tiles);
+    QCOMPARE(s.cells(2, 2, true, 3), std::string("3|.|.|"));  // B2, a double-word square, still empty
+    QCOMPARE(s.window.pioche, QString("XJEUA"));
+    QCOMPARE(s.board().PS2->pos(), s.board().rackSlot(1));
+    QCOMPARE(s.results().rowCount(), 0);
+    QVERIFY(s.window.StatusPanel2->text().isEmpty());
+}
+
+void SolverWindowTest::searchStatusTellsThePhaseAndTheCountWhileItRuns()
+{
+    // While a search runs, its pauses write the phase with a word length into StatusPanel1 and
+    // the count with the best move so far into StatusPanel2: crossing words first, then whole
+    // words. The search is held at its first pause among whole words, then at its last one.
+    Solver s;
+    s.useWordList(testData("solver-small"), "ODS");
+    QVERIFY(s.window.loadGame(testData("solver-small/boards/ods-mid-game.mtp")));
+    s.setRack("AEINRST");
+    std::binary_semaphore atWholeWords(0), atEnd(0);
+    std::atomic<int> held = 0;
+    s.window.searchRunner().setPauseObserver(
+        [&](double done) {
+            if (done > 0.5 && held == 0) {
+                held = 1;
+                atWholeWords.acquire();
+            } else if (done >= 1.0 && held == 1) {
+                held = 2;
+                atEnd.acquire();
+            }
+        },
+        std::chrono::milliseconds(0));
+    QTest::mouseClick(s.search().Btn_chercher, Qt::LeftButton);
+    const QRegularExpression crossing(QStringLiteral("^ Recherche de mots croisés de (\\d+) lettres en cours\\.\\.\\.$"));
+    const QRegularExpression whole(QStringLiteral("^ Recherche de mots entiers de (\\d+) lettres en cours\\.\\.\\.$"));
+    const QRegularExpression count(QStringLiteral("^ Mots trouvés: (\\d+) - Meilleur score: \\d+ - Mot: [A-Z]+$"));
+    QTRY_COMPARE(held.load(), 1);
+    QTRY_VERIFY2(crossing.match(s.window.StatusPanel1->text()).hasMatch(), qPrintable(s.window.StatusPanel1->text()));
+    const QRegularExpressionMatch crossingLength = crossing.match(s.window.StatusPanel1->text());
+    QVERIFY(crossingLength.captured(1).toInt() >= 2 && crossingLength.captured(1).toInt() <= 15);
+    const QRegularExpressionMatch crossingCount = count.match(s.window.StatusPanel2->text());
+    QVERIFY2(crossingCount.hasMatch(), qPrintable(s.window.StatusPanel2->text()));
+    QVERIFY(s.window.ProgressBar->value() > 0);
+    atWholeWords.release();
+
+    QTRY_COMPARE(held.load(), 2);
+    QTRY_VERIFY2(whole.match(s.window.StatusPanel1->text()).hasMatch(), qPrintable(s.window.StatusPanel1->text()));
+    const int wholeLength = whole.match(s.window.StatusPanel1->text()).captured(1).toInt();
+    QVERIFY(wholeLength >= 2 && wholeLength <= 7);
+    const QRegularExpressionMatch wholeCount = count.match(s.window.StatusPanel2->text());
+    QVERIFY2(wholeCount.hasMatch(), qPrintable(s.window.StatusPanel2->text()));
+    QVERIFY(wholeCount.captured(1).toInt() >= crossingCount.captured(1).toInt());
+    atEnd.release();
+
+    QTRY_VERIFY(!s.window.searchRunner().searching());
+    QCOMPARE(s.window.StatusPanel1->text(), QString(" Recherche terminée."));
+    QCOMPARE(s.window.StatusPanel2->text(),
+             QString(" Mots trouvés: %1 - Meilleur score: %2 - Mot: %3")
+                 .arg(s.results().rowCount())
+                 .arg(s.window.scoremax)
+                 .arg(QString::fromStdString(s.window.best_mot)));
+    s.window.searchRunner().setPauseObserver({}, std::chrono::milliseconds(20));
+}
+
+void SolverWindowTest::openingCountIsTheNumberOfWords()
+{
+    // On an empty board each word is listed twice, across and down; the count gives the words.
+    Solver s;
+    s.useWords({"ZEBRE", "BEZ", "REZ", "ZEE", "ERE", "BEE", "BE", "RE", "ZE", "EZ", "ZOO"});
+    s.setRack("ZEBRE");
+    s.searchAndWait();
+    QCOMPARE(s.results().rowCount(), 20);
+    QCOMPARE(s.window.StatusPanel2->text(), QString(" Mots trouvés: 10 - Meilleur score: %1 - Mot: ZEBRE").arg(s.window.scoremax));
+    s.window.retranslate(Language::English);
+    s.searchAndWait();
+    QCOMPARE(s.window.StatusPanel2->text(), QString(" Words found: 10 - Best score: %1 - Word: ZEBRE").arg(s.window.scoremax));
+}
+
+void SolverWindowTest::boardTilesAreCreamWithABoldLetterAndTheHand()
+{
+    // A board tile has a cream face (255, 235, 193), a bold 14 point letter, and the hand cursor
+    // over it; an empty square keeps the board's own cursor.
+    Solver s;
+    s.lay("QI", 4, 4, true);
+    BoardPicture* fond = s.board().fond;
+    const QImage picture = fond->grab().toImage();
+    const QPoint face(BoardPicture::squareOrigin(4) + 3, BoardPicture::squareOrigin(4) + 24);
+    QCOMPARE(picture.pixelColor(face), QColor(255, 235, 193));
+    QCOMPARE(BoardPicture::tileFont().pointSize(), 14);
+    QVERIFY(BoardPicture::tileFont().bold());
+    // The letter is drawn in that font: its ink is as tall as a 14 point capital.
+    int top = 27, bottom = -1;
+    for (int y = 0; y < 27; ++y) {
+        for (int x = 4; x < 23; ++x) {
+            if (picture.pixelColor(BoardPicture::squareOrigin(5) + x, BoardPicture::squareOrigin(4) + y).value() < 60) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    const int capital = qRound(QFontMetricsF(BoardPicture::tileFont(), fond).capHeight());
+    QVERIFY2(std::abs((bottom - top + 1) - capital) <= 2, qPrintable(QString("%1 against %2").arg(bottom - top + 1).arg(capital)));
+
+    QTest::mouseMove(fond, QPoint(BoardPicture::squareOrigin(4) + 13, BoardPicture::squareOrigin(4) + 13));
+    QCOMPARE(fond->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(fond, QPoint(BoardPicture::squareOrigin(9) + 13, BoardPicture::squareOrigin(9) + 13));
+    QVERIFY(fond->cursor().shape() != Qt::PointingHandCursor);
+}
+
 void SolverWindowTest::playingARowWithABlankLeavesARedTile()
 {
     // A row that used a blank leaves a red board tile ("E*" in the grid).
@@ -1088,9 +1217,10 @@ void SolverWindowTest::stoppingAutomaticPlayEndsTheGame()
     QFETCH(bool, waitingPanel);
     Solver s;
     s.useWordList(testData("solver-small"), "ODS");
-    // The search pauses after each line of the board; the second turn's search is held once it
-    // has looked at every row and one column, then stopped.
-    constexpr int kHeldPause = 15;
+    // The opening search pauses once, before it starts; a later search after each line of the
+    // board, crossing words first (30 lines), then whole words (30 lines). The second turn's
+    // search is held once its whole words have looked at every row and one column, then stopped.
+    constexpr int kHeldPause = 1 + 30 + 15;
     std::binary_semaphore release(0);
     std::atomic<int> pauses = 0;
     s.window.searchRunner().setPauseObserver(
@@ -1398,6 +1528,63 @@ void SolverWindowTest::showingTheWindowMarksTheGameSaved()
     QVERIFY(!s.search().edMotsDe->isEnabled());
 }
 
+void SolverWindowTest::definitionFieldsFilterTypedKeysButNotPastes_data()
+{
+    QTest::addColumn<bool>("underTheList");
+    QTest::newRow("Edit_def") << false;
+    QTest::newRow("Edit_def2") << true;
+}
+
+void SolverWindowTest::definitionFieldsFilterTypedKeysButNotPastes()
+{
+    // Typed keys go through the filter (letters, space, full stop); Ctrl+V pastes the clipboard
+    // unchanged but for capitals, where a paste holding one character outside the filter was
+    // refused whole. Fifteen characters at most, pasted or typed.
+    QFETCH(bool, underTheList);
+    Solver s;
+    QLineEdit* edit = underTheList ? s.results().Edit_def2 : s.pioche().Edit_def;
+    QTest::keyClicks(edit, "a1 b.-");
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Eacute, QString::fromUtf8("é"), Qt::NoModifier);
+    QCOMPARE(edit->text(), QString("A B."));
+    edit->clear();
+    QApplication::clipboard()->setText(QString::fromUtf8("é1 b-c"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QString::fromUtf8("É1 B-C"));
+    edit->clear();
+    QApplication::clipboard()->setText(QString("abcdefghijklmnopq"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QString("ABCDEFGHIJKLMNO"));
+}
+
+void SolverWindowTest::aChangeOfTheDefinitionFieldLaysTheWordAgain()
+{
+    // Every change of the definition field runs the word field's change: with the arrow on the
+    // board, the word field's word is laid again (the board stays as it was) and the list is
+    // cleared; with no arrow (a row previewed) nothing is laid and the list stays.
+    Solver s;
+    s.searchBesideTheT("XJEUA");
+    const int rows = s.results().rowCount();
+    QVERIFY(rows > 0);
+    QVERIFY(!s.board().fleche_h->isVisible());
+    QTest::keyClicks(s.pioche().Edit_def, "z");
+    QCOMPARE(s.results().rowCount(), rows);
+    const int tiles = s.window.plateau.tileCount();
+
+    s.pressSquare(10, 10);
+    QCOMPARE(s.results().rowCount(), rows);
+    QTest::keyClicks(s.pioche().Edit_def, "e");
+    QCOMPARE(s.results().rowCount(), 0);
+    QVERIFY(s.window.StatusPanel2->text().isEmpty());
+    QCOMPARE(s.window.plateau.tileCount(), tiles);
+
+    s.type("ZE");
+    QCOMPARE(s.cells(10, 10, true, 2), std::string("Z |E |"));
+    QTest::keyClicks(s.pioche().Edit_def, "b");
+    QCOMPARE(s.cells(10, 10, true, 3), std::string("Z |E |.|"));
+    QCOMPARE(s.window.plateau.tileCount(), tiles + 2);
+    QCOMPARE(s.pioche().Edit_def->text(), QString("ZEB"));
+}
+
 void SolverWindowTest::definitionRequestsLeaveTheWindow()
 {
     // Enter in either definition field, its button, hands over a word of 2 to 15 letters.
@@ -1446,7 +1633,7 @@ void SolverWindowTest::englishTextsFollowTheLanguage()
     s.setRack("AB");
     s.searchAndWait();
     QCOMPARE(s.window.StatusPanel1->text(), QString(" Search complete."));
-    QCOMPARE(s.window.StatusPanel2->text(), QString(" Words found: 2 - Best score: 8 - Word: AB"));
+    QCOMPARE(s.window.StatusPanel2->text(), QString(" Words found: 1 - Best score: 8 - Word: AB"));  // AB across and down
     QCOMPARE(s.captions().at(0), QString(" Word"));
     s.setRack("  ");
     QTest::mouseClick(s.search().Btn_chercher, Qt::LeftButton);
