@@ -1,6 +1,7 @@
 #include "app/LanguagePanel.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +39,15 @@ LanguagePanel::LanguagePanel(QWidget* parent) : QFrame(parent)
     Button_langue->setGeometry(160, 270, 80, 28);
     Button_langue->setDefault(true);
     hide();
+}
+
+void LanguagePanel::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Button_langue->isEnabled()) {
+        Button_langue->click();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 }  // namespace motrane

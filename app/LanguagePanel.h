@@ -18,6 +18,10 @@ public:
     QRadioButton* RadioBox2 = nullptr;  // English - SOWPODS
     QRadioButton* RadioBox3 = nullptr;  // English - TWL
     QPushButton* Button_langue = nullptr;
+
+protected:
+    // Enter anywhere on the panel validates it, as its "OK" does.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace motrane

@@ -30,7 +30,9 @@
 #include "app/IniFile.h"
 #include "app/LanguagePanel.h"
 #include "app/ListImportController.h"
+#include "app/MenuKeys.h"
 #include "app/MessageBoxes.h"
+#include "app/ScreenPlace.h"
 #include "app/solver/DuplicateController.h"
 #include "app/solver/Motrane_Soluce.h"
 #include "app/Motrane_about.h"
@@ -105,6 +107,8 @@ TfMain::TfMain(const MainWindowServices& services, QWidget* parent) : QMainWindo
     connect(languagePanel->Button_langue, &QPushButton::clicked, this, &TfMain::Button_langueClick);
 
     layout_ = std::make_unique<motrane::MainWindowLayout>(this);
+    menuKeys_ = new motrane::MenuKeys(menuWidget()->findChild<QMenuBar*>(QStringLiteral("MainMenu1")), this);
+    new motrane::EdgeSnap(this);
     PageControl3->tabBar()->installEventFilter(this);
     connect(PageControl3, &QTabWidget::currentChanged, this, &TfMain::PageControl3Change);
 }
@@ -366,14 +370,20 @@ bool TfMain::FormCreate()
     finder_ = std::make_unique<motrane::WordFinder>(FormSoluce->wordLists());
     FormAbout = new TFormAbout;
 
-    const bool firstRun = !QFileInfo::exists(QString::fromStdString(places_->configurationFile().string()));
+    const bool noConfiguration = !QFileInfo::exists(QString::fromStdString(places_->configurationFile().string()));
+    readConfiguration();
+    // A language we do not know would leave every text unset, the menus included: the player
+    // could not even reach the language menu. Such a start is a first start.
+    const bool firstRun = noConfiguration || language() == motrane::Language::None;
+    if (firstRun && !noConfiguration) {
+        langue = QStringLiteral("francais");
+        dicoref = QStringLiteral("ODS");
+    }
     languagePanel->setVisible(firstRun);
     if (firstRun) {
         languagePanel->raise();
         lockForLanguagePanel(true);
     }
-
-    readConfiguration();
     FormOrder->setSiteAddresses(siteAddresses_);
     FormAbout->setMakerSite(makerSite());
     FormTele->setInstaller(siteAddresses_.installer(),
@@ -421,7 +431,11 @@ bool TfMain::FormCreate()
     change_langue();
     if (!skinProblem_.isEmpty())
         StatusBar1->setText(skinProblem_);  // the loading texts wrote over it
-    FormOrder->cboDictionnaire->setCurrentIndex(Dicodef);
+    FormOrder->selectSite(Dicodef);
+    if (firstRun)
+        languagePanel->RadioBox1->setFocus();
+    else
+        query->Edit2->setFocus();
     VersionDetectee = false;
     startVersionCheck();
     return true;
@@ -477,6 +491,7 @@ void TfMain::Button_langueClick()
         English2Click();
     }
     languagePanel->hide();
+    query->Edit2->setFocus();
 }
 
 void TfMain::closeEvent(QCloseEvent* event)
@@ -624,6 +639,10 @@ void TfMain::applyLanguageTexts()
     FormSoluce->setWordListName(dicoref.toStdString());
     FormTele->retranslate(lang);
     FormOrder->retranslate(lang);
+    menuKeys_->refresh();
+    // The totals of the last search are a result, not a typed value: they speak the new language.
+    if (lastTotals_)
+        StatusBar2->setText(finderText::totals(lastTotals_->count, lastTotals_->best, lastTotals_->score, lang));
     // Captions of another language take other widths: the arrangement follows them.
     if (layout_ && lang != motrane::Language::None) {
         resizing_ = true;
@@ -686,10 +705,13 @@ void TfMain::runSearch()
         showSearchProgress(sofar);
         results->sortLatestByScore();
     };
-    const motrane::FinderResult result = finder_->search(query->query(lang), control);
+    const motrane::FinderQuery asked = query->query(lang);
+    results->setQuery(asked);
+    const motrane::FinderResult result = finder_->search(asked, control);
 
     StatusBar1->setText(finderText::searchComplete(lang));
-    StatusBar2->setText(finderText::totals(result.compteurtot, QString::fromLatin1(result.bestWord.data(), static_cast<qsizetype>(result.bestWord.size())), result.bestScore, lang));
+    lastTotals_ = Totals{result.compteurtot, QString::fromLatin1(result.bestWord.data(), static_cast<qsizetype>(result.bestWord.size())), result.bestScore};
+    StatusBar2->setText(finderText::totals(lastTotals_->count, lastTotals_->best, lastTotals_->score, lang));
     StatusBar1->repaint();
     stop_recherche();
     results->showFirstTab();
@@ -785,6 +807,7 @@ void TfMain::offerNewVersion(const QString& version)
     TeleNouvVersion = named(NouvVersion->addAction(inLanguage(texts::kDownloadNewVersion, language()) + NewVersionStr),
                             "TeleNouvVersion");
     connect(TeleNouvVersion, &QAction::triggered, this, &TfMain::TeleNouvVersionClick);
+    menuKeys_->refresh();
     // The menu bar is wider now: the skin's arrangement gives it its room.
     Combo_skinChange();
 }

@@ -30,6 +30,7 @@ namespace motrane {
 class LanguagePanel;
 class ListImportController;
 class LetterEditKeys;
+class MenuKeys;
 class MessageBoxes;
 class QueryPanel;
 class ResultTabs;
@@ -218,6 +219,14 @@ private:
     motrane::SiteAddresses siteAddresses_;
     motrane::VersionCheck* versionCheck_ = nullptr;
     motrane::LetterEditKeys* letterKeys_ = nullptr;
+    motrane::MenuKeys* menuKeys_ = nullptr;
+    // The totals of the last search, written again in the language of a language switch.
+    struct Totals {
+        int count = 0;
+        QString best;
+        int score = 0;
+    };
+    std::optional<Totals> lastTotals_;
     std::unique_ptr<motrane::WordFinder> finder_;
     std::stop_source searchStop_;
     std::chrono::milliseconds searchYieldInterval_{16};

@@ -3,19 +3,53 @@
 #include <algorithm>
 
 #include <QLineEdit>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/Contrast.h"
 #include "texts/NamedControl.h"
 
 namespace motrane {
 
 namespace {
 
+// A button of the pair: the style draws the button, we draw its arrow, in the button's text
+// colour made readable on the button's face (4.5:1), whatever the skin.
+class ArrowButton : public QToolButton {
+public:
+    ArrowButton(Qt::ArrowType arrow, QWidget* parent) : QToolButton(parent) { setArrowType(arrow); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.arrowType = Qt::NoArrow;
+        option.features &= ~QStyleOptionToolButton::Arrow;
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        const QColor face = palette().color(QPalette::Button);
+        const QColor ink = isEnabled() ? readableOn(palette().color(QPalette::ButtonText), face)
+                                       : palette().color(QPalette::Disabled, QPalette::ButtonText);
+        // A triangle as wide as half the button, at most 7 pixels, centred.
+        const QRectF room = rect();
+        const qreal half = std::min<qreal>(3.5, std::min(room.width(), room.height() * 2) / 4);
+        const QPointF centre = room.center() + QPointF(0.5, 0.5);
+        const qreal tip = arrowType() == Qt::UpArrow ? -half / 2 : half / 2;
+        const QPointF corners[3] = {{centre.x() - half, centre.y() - tip}, {centre.x() + half, centre.y() - tip},
+                                    {centre.x(), centre.y() + tip}};
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawPolygon(corners, 3);
+    }
+};
+
 QToolButton* arrowButton(Qt::ArrowType arrow, QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
-    button->setArrowType(arrow);
+    auto* button = new ArrowButton(arrow, parent);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

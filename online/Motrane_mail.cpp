@@ -174,6 +174,14 @@ void TFormOrder::retranslate(motrane::Language language)
     cboDictionnaireChange();
 }
 
+void TFormOrder::selectSite(int index)
+{
+    // The list shows a site's name whenever it has one: the first site's, failing another.
+    if (index < 0 || index >= cboDictionnaire->count())
+        index = 0;
+    cboDictionnaire->setCurrentIndex(index);
+}
+
 void TFormOrder::setSiteAddresses(const motrane::SiteAddresses& addresses) { addresses_ = addresses; }
 
 void TFormOrder::setMode(PageMode mode)

@@ -31,6 +31,9 @@ public:
 
     // Writes the labels in `language` and refills the site chooser with its six sites.
     void retranslate(motrane::Language language);
+    // Chooses the site of `index` (Dicodef) in the list; an index that names no site leaves the
+    // first site chosen.
+    void selectSite(int index);
     // Where each dictionary site lives; takes effect at the next choice of site.
     void setSiteAddresses(const motrane::SiteAddresses& addresses);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 #include "lexicon/LetterValues.h"
 
@@ -24,9 +25,16 @@ QString wordColumn(Language language);
 QString scoreColumn();
 QString countCaption(int rows, int length, Language language);
 QString listHint(Language language);
+// The hint of a row whose letters marked in `jokers` (bit i: letter i) take jokers: the word
+// with a "?" for each of them, and the letters they stand for.
+QString jokerHint(const QString& word, std::uint16_t jokers, Language language);
 
 // The word check's verdict on `word`.
 QString verdict(const QString& word, bool accepted, Language language);
+// What the word check says of a word shorter than 2 or longer than 15 letters.
+QString wordLengthOutOfRange(Language language);
+// What the result group says after a search that found no word.
+QString noWordFound(Language language);
 
 // The summary grid: the label of a row (0..4) and the summaries.
 QString summaryLabel(int row, Language language);

@@ -113,6 +113,8 @@ std::span<const ControlText> mainWindowTexts() { return kMainWindow; }
 
 #include "texts/FinderTexts.h"
 
+#include <QStringList>
+
 namespace motrane::finderText {
 
 namespace {
@@ -189,6 +191,25 @@ QString listHint(Language language)
                 "Right click on a word to copy it or Double-Click to get its definition");
 }
 
+QString jokerHint(const QString& word, std::uint16_t jokers, Language language)
+{
+    if (language == Language::None)
+        return {};
+    QString marked = word;
+    QStringList letters;
+    for (qsizetype i = 0; i < word.size() && i < 16; ++i) {
+        if (jokers & (1u << i)) {
+            marked[i] = QLatin1Char('?');
+            letters << word.mid(i, 1);
+        }
+    }
+    const bool french = language == Language::French;
+    const QString listed = letters.join(french ? QStringLiteral(" et ") : QStringLiteral(" and "));
+    if (letters.size() == 1)
+        return marked + (french ? QStringLiteral(" : le joker tient lieu de la lettre ") : QStringLiteral(": the blank stands for ")) + listed;
+    return marked + (french ? QStringLiteral(" : les jokers tiennent lieu des lettres ") : QStringLiteral(": the blanks stand for ")) + listed;
+}
+
 QString verdict(const QString& word, bool accepted, Language language)
 {
     if (language == Language::None)
@@ -197,6 +218,13 @@ QString verdict(const QString& word, bool accepted, Language language)
     return (french ? QStringLiteral("Le mot ") : QStringLiteral("The word ")) + word +
            (accepted ? pick(language, " est accepté.", " is accepted.") : pick(language, " est refusé.", " is refused."));
 }
+
+QString wordLengthOutOfRange(Language language)
+{
+    return pick(language, "Le mot doit avoir de 2 à 15 lettres.", "The word must have 2 to 15 letters.");
+}
+
+QString noWordFound(Language language) { return pick(language, " Aucun mot trouvé.", " No word found."); }
 
 QString summaryLabel(int row, Language language)
 {

@@ -82,6 +82,22 @@ QString ResultListModel::word(int row) const
     return QString::fromLatin1(w.data(), static_cast<qsizetype>(w.size()));
 }
 
+QString ResultListModel::shownWord(int row) const
+{
+    // The letters that jokers stand for show in lower case.
+    QString shown = word(row);
+    const std::uint16_t jokers = jokersOf(row);
+    for (qsizetype i = 0; i < shown.size() && i < 16; ++i)
+        if (jokers & (1u << i))
+            shown[i] = shown[i].toLower();
+    return shown;
+}
+
+std::uint16_t ResultListModel::jokersOf(int row) const
+{
+    return !jokers_ || row < 0 || row >= rowCount() ? 0 : jokers_->of(rows_[static_cast<std::size_t>(row)].word);
+}
+
 int ResultListModel::score(int row) const
 {
     return row < 0 || row >= rowCount() ? 0 : rows_[static_cast<std::size_t>(row)].score;
@@ -100,11 +116,13 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignCenter);
+    if (role == Qt::ToolTipRole && index.column() > 0 && jokersOf(index.row()) != 0)
+        return finderText::jokerHint(word(index.row()), jokersOf(index.row()), language_);
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
     case 1:
-        return word(index.row());
+        return shownWord(index.row());
     case 2:
         return QString::number(score(index.row()));
     default:

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "finder/FinderResult.h"
+#include "finder/JokerLetters.h"
+#include "lexicon/LetterValues.h"
 
 namespace motrane {
 
@@ -29,8 +31,18 @@ public:
     // The caption of the word column.
     void setWordCaption(const QString& caption);
     QString wordCaption() const { return wordCaption_; }
+    // The word of a row in capitals, as it is copied and looked up.
     QString word(int row) const;
+    // The word as the list shows it: the letters that jokers stand for in lower case.
+    QString shownWord(int row) const;
+    // Bit i set when letter i of the row's word takes a joker.
+    std::uint16_t jokersOf(int row) const;
     int score(int row) const;
+    // The language of the rows' hints.
+    void setLanguage(Language language) { language_ = language; }
+    // Which letters of the rows take jokers, for the search the rows come from; none: no marks.
+    // It must outlive the rows.
+    void setJokerLetters(const JokerLetters* jokers) { jokers_ = jokers; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -48,6 +60,8 @@ private:
     std::size_t blockSize_ = 0;
     std::vector<FoundWord> rows_;
     QString wordCaption_;
+    Language language_ = Language::None;
+    const JokerLetters* jokers_ = nullptr;
 };
 
 }  // namespace motrane

@@ -44,6 +44,8 @@ ResultListView::ResultListView(QWidget* parent) : QTableView(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the next control; the arrow keys walk the rows.
+    setTabKeyNavigation(false);
     setShowGrid(true);
     setWordWrap(false);
     setMouseTracking(true);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -24,8 +25,11 @@ ResultTabs::ResultTabs(QWidget* parent) : QGroupBox(parent)
     PageControl2->addTab(TabSheet2, QString());
     auto* page = new QVBoxLayout(TabSheet2);
     page->setContentsMargins(2, 2, 2, 2);
+    LblAucunMot = named(new QLabel(TabSheet2), "LblAucunMot");
+    LblAucunMot->hide();
+    page->addWidget(LblAucunMot);
     PageControl1 = named(new ResultPageControl(TabSheet2), "PageControl1");
-    page->addWidget(PageControl1);
+    page->addWidget(PageControl1, 1);
 
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
     Copierlemot2 = named(PopupMenu1->addAction(QString()), "Copierlemot2");
@@ -65,8 +69,10 @@ void ResultTabs::placePages()
 
 void ResultTabs::setLanguage(Language language)
 {
-    if (language != Language::None)
-        language_ = language;
+    if (language == Language::None)
+        return;
+    language_ = language;
+    LblAucunMot->setText(finderText::noWordFound(language));
 }
 
 void ResultTabs::prepareLists()
@@ -84,6 +90,7 @@ void ResultTabs::prepareLists()
 void ResultTabs::clear()
 {
     PageControl2->setCurrentIndex(0);
+    LblAucunMot->hide();
     for (int tab = PageControl1->count() - 1; tab >= 0; --tab) {
         ResultListModel* model = listModel(tab);
         PageControl1->removeTab(tab);
@@ -91,6 +98,8 @@ void ResultTabs::clear()
     }
     shownRows_.clear();
 }
+
+void ResultTabs::setQuery(const FinderQuery& query) { jokers_.emplace(query); }
 
 int ResultTabs::tabCount() const { return PageControl1->count(); }
 
@@ -127,6 +136,8 @@ void ResultTabs::openTab(int length)
     ResultListView* view = listOfLength(length);
     // A list opened now speaks the language in force.
     view->resultModel()->setWordCaption(finderText::wordColumn(language_));
+    view->resultModel()->setLanguage(language_);
+    view->resultModel()->setJokerLetters(jokers_ ? &*jokers_ : nullptr);
     view->setToolTip(finderText::listHint(language_));
     view->scrollToTop();
     const int tab = PageControl1->addTab(pages_[static_cast<std::size_t>(length)], QString::number(length));
@@ -202,6 +213,7 @@ void ResultTabs::showFirstTab()
 {
     if (tabCount() > 0)
         PageControl1->setCurrentIndex(0);
+    LblAucunMot->setVisible(tabCount() == 0);
 }
 
 }  // namespace motrane

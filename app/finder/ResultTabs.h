@@ -2,14 +2,18 @@
 
 #include <QGroupBox>
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "finder/FinderQuery.h"
 #include "finder/FinderResult.h"
+#include "finder/JokerLetters.h"
 #include "finder/ResultOrder.h"
 #include "lexicon/LetterValues.h"
 #include "lexicon/WordLists.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QTabWidget;
 
@@ -36,12 +40,14 @@ public:
     void prepareLists();
     // Destroys every tab with its list and shows the "Mots trouvés" page.
     void clear();
+    // The rows shown from now on come from a search of `query`: their joker letters follow it.
+    void setQuery(const FinderQuery& query);
     // Opens a tab for each new length of `sofar`, appends the rows not shown yet, and refreshes
     // the count captions.
     void showRows(const FinderResult& sofar);
     // The end of a length's walk: the most recently opened list is sorted by score, highest first.
     void sortLatestByScore();
-    // Makes the first tab the active one, when there is one.
+    // The end of a search: makes the first tab the active one, or says that no word was found.
     void showFirstTab();
 
     // The height of the "Mots trouvés" pages in a group `groupHeight` high: the caption above and a
@@ -57,6 +63,7 @@ public:
 
     QTabWidget* PageControl2 = nullptr;
     QWidget* TabSheet2 = nullptr;
+    QLabel* LblAucunMot = nullptr;  // shown after a search that found nothing
     ResultPageControl* PageControl1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* Copierlemot2 = nullptr;
@@ -86,6 +93,7 @@ private:
     Language language_ = Language::None;
     bool compactLayout_ = false;
     std::vector<std::size_t> shownRows_;  // per tab, the engine's rows already shown
+    std::optional<JokerLetters> jokers_;  // of the search whose rows are shown
     // The page of each length, made once and emptied for each search: making a list costs
     // more than finding tens of thousands of words.
     std::array<QWidget*, kMaxWordLength + 1> pages_{};

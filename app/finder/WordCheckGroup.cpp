@@ -1,9 +1,11 @@
 #include "app/finder/WordCheckGroup.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/Contrast.h"
 #include "app/finder/LetterEditKeys.h"
 #include "lexicon/WordCheck.h"
 #include "texts/FinderTexts.h"
@@ -56,6 +58,7 @@ void WordCheckGroup::setLanguage(Language language)
         return;
     language_ = language;
     Label6->clear();
+    verdictColour_ = QColor();
 }
 
 void WordCheckGroup::btnVerifierClick()
@@ -63,14 +66,33 @@ void WordCheckGroup::btnVerifierClick()
     ok = false;
     const WordCheckResult result = lists_ ? checkWord(*lists_, Edit9->text().toLatin1().toStdString()) : WordCheckResult{};
     ch = QString::fromLatin1(QByteArray::fromStdString(result.word));
-    if (!lists_ || result.verdict == WordCheckResult::Verdict::Ignored)
+    if (!lists_)
         return;
+    if (result.verdict == WordCheckResult::Verdict::Ignored) {
+        // No verdict for a word the lists cannot hold: the last one goes, and the player is told why.
+        verdictColour_ = QColor();
+        Label6->setStyleSheet(QString());
+        Label6->setPalette(QPalette());
+        Label6->setText(finderText::wordLengthOutOfRange(language_));
+        BitBtn1->setEnabled(false);
+        Edit9->setFocus();
+        return;
+    }
     ok = result.verdict == WordCheckResult::Verdict::Accepted;
-    const QColor colour = ok ? QColor(0, 128, 0) : QColor(255, 0, 0);
     Label6->setText(finderText::verdict(ch, ok, language_));
     BitBtn1->setEnabled(ok);
     if (!ok)
         Edit9->setFocus();
+    verdictColour_ = ok ? QColor(0, 128, 0) : QColor(255, 0, 0);
+    paintVerdict();
+}
+
+void WordCheckGroup::paintVerdict()
+{
+    if (!verdictColour_.isValid())
+        return;
+    // Green or red, made darker or lighter where the skin's background would leave it hard to read.
+    const QColor colour = readableOn(verdictColour_, palette().color(QPalette::Window));
     QPalette palette = Label6->palette();
     palette.setColor(QPalette::WindowText, colour);
     Label6->setPalette(palette);
@@ -78,11 +100,20 @@ void WordCheckGroup::btnVerifierClick()
     Label6->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour.name()));
 }
 
+void WordCheckGroup::changeEvent(QEvent* event)
+{
+    QGroupBox::changeEvent(event);
+    // Another skin, another background: the verdict shown takes the colour that reads on it.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        paintVerdict();
+}
+
 void WordCheckGroup::Button5Click()
 {
     Edit9->clear();
     Edit9->setFocus();
     Label6->clear();
+    verdictColour_ = QColor();
     BitBtn1->setEnabled(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QColor>
 #include <QString>
 
 #include "lexicon/LetterValues.h"
@@ -51,8 +52,13 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Gives the verdict shown its colour, readable on the group's background.
+    void paintVerdict();
+
+    QColor verdictColour_;  // green or red as the verdict asks; invalid while none is shown
     const WordLists* lists_ = nullptr;
     Language language_ = Language::None;
 };

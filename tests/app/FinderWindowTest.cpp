@@ -642,6 +642,115 @@ private slots:
         QVERIFY(w->query->GroupBox3->isEnabled() && w->wordCheck->isEnabled());
     }
 
+    void jokerLettersShowInLowerCaseWithTheirHint_data()
+    {
+        QTest::addColumn<QByteArray>("langue");
+        QTest::addColumn<QByteArray>("dicoref");
+        QTest::addColumn<QString>("rack");
+        QTest::addColumn<int>("jokers");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("one joker") << QByteArray("francais") << QByteArray("ODS") << "ZEB" << 1 << "ZEBU" << "ZEBu" << 15
+                                   << QString::fromUtf8("ZEB? : le joker tient lieu de la lettre U");
+        QTest::newRow("two jokers") << QByteArray("francais") << QByteArray("ODS") << "ZE" << 2 << "ZEBU" << "ZEbu" << 15
+                                    << QString::fromUtf8("ZE?? : les jokers tiennent lieu des lettres B et U");
+        QTest::newRow("second of two letters") << QByteArray("anglais") << QByteArray("SOW") << "BEAT" << 1 << "ABATE"
+                                               << "ABaTE" << 7 << "AB?TE: the blank stands for A";
+        QTest::newRow("no joker used") << QByteArray("anglais") << QByteArray("SOW") << "BEAT" << 1 << "BETA" << "BETA" << 6
+                                       << QString();
+    }
+
+    void jokerLettersShowInLowerCaseWithTheirHint()
+    {
+        // A high score that needs blanks was misleading: the letters jokers stand for show in lower
+        // case, and the row's hint marks them with "?". The word copied, the order and the score
+        // (letters at face value) stay as they were.
+        QFETCH(QByteArray, langue);
+        QFETCH(QByteArray, dicoref);
+        QFETCH(QString, rack);
+        QFETCH(int, jokers);
+        QFETCH(QString, word);
+        QFETCH(QString, shown);
+        QFETCH(int, score);
+        QFETCH(QString, hint);
+        auto w = start(langue, dicoref);
+        w->query->Edit2->setText(rack);
+        w->query->UpDown_jok->setPosition(jokers);
+        QTest::mouseClick(w->query->btnLancerRech, Qt::LeftButton);
+        const QStringList tabs = tabCaptions(*w);
+        const int tab = static_cast<int>(tabs.indexOf(QString::number(word.size())));
+        QVERIFY(tab >= 0);
+        motrane::ResultListModel* model = w->results->listModel(tab);
+        int row = -1;
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (model->word(r) == word)
+                row = r;
+        QVERIFY(row >= 0);
+        QCOMPARE(model->index(row, 1).data().toString(), shown);
+        QCOMPARE(model->index(row, 2).data().toString(), QString::number(score));
+        QCOMPARE(model->index(row, 1).data(Qt::ToolTipRole).toString(), hint);
+        w->results->PageControl1->setCurrentIndex(tab);
+        QTest::mouseClick(w->results->list(tab)->viewport(), Qt::LeftButton, {}, rowCentre(w->results->list(tab), row));
+        w->Copierlemot1Click();
+        QCOMPARE(QApplication::clipboard()->text(), word);
+    }
+
+    void aSearchThatFindsNothingSaysSo()
+    {
+        // The result group says " Aucun mot trouvé." rather than staying blank, in the language in
+        // force; the next search that finds words takes the words' place.
+        auto w = start();
+        QVERIFY(!w->results->LblAucunMot->isVisible());
+        w->query->Edit2->setText(QStringLiteral("QQ"));
+        QTest::mouseClick(w->query->btnLancerRech, Qt::LeftButton);
+        QCOMPARE(w->results->tabCount(), 0);
+        QVERIFY(w->results->LblAucunMot->isVisible());
+        QCOMPARE(w->results->LblAucunMot->text(), QString::fromUtf8(" Aucun mot trouvé."));
+        w->English2->trigger();
+        QCOMPARE(w->results->LblAucunMot->text(), QStringLiteral(" No word found."));
+        w->query->Edit2->setText(QStringLiteral("BEAT"));
+        QTest::mouseClick(w->query->btnLancerRech, Qt::LeftButton);
+        QVERIFY(w->results->tabCount() > 0);
+        QVERIFY(!w->results->LblAucunMot->isVisible());
+    }
+
+    void totalsSpeakTheNewLanguageAfterASwitch()
+    {
+        // The totals are a result of the last search: a language switch writes them again in its language.
+        auto w = start();
+        w->query->Edit2->setText(QStringLiteral("aeirst"));
+        QTest::mouseClick(w->query->btnLancerRech, Qt::LeftButton);
+        QCOMPARE(w->StatusBar2->text(), QString::fromUtf8(" Mots trouvés: 5 - Meilleur: ASTRE - Score: 5"));
+        w->English1->trigger();
+        QCOMPARE(w->StatusBar2->text(), QStringLiteral(" Words found: 5 - Best: ASTRE - Score: 5"));
+        w->Francais1->trigger();
+        QCOMPARE(w->StatusBar2->text(), QString::fromUtf8(" Mots trouvés: 5 - Meilleur: ASTRE - Score: 5"));
+    }
+
+    void tabLeavesAResultList()
+    {
+        // Tab moves on from a result list instead of walking its rows; the arrows walk the rows.
+        auto w = start();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->query->Edit2->setText(QStringLiteral("aeirst"));
+        QTest::mouseClick(w->query->btnLancerRech, Qt::LeftButton);
+        motrane::ResultListView* list = w->results->list(0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, 0));
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex().row(), 1);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != list);
+        QCOMPARE(list->currentIndex().row(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Backtab);
+        QVERIFY(QApplication::focusWidget() != list);
+    }
+
     void enterInALetterEditThenEnterOnTheButtonStartsTheSearch()
     {
         // Enter in the rack edit gives the search button the focus; Enter on it starts the search.

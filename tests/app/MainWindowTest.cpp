@@ -6,9 +6,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -24,7 +28,9 @@
 #include "UserHome.h"
 #include "RecordingMessageBoxes.h"
 #include "WindowTestSupport.h"
+#include "app/Contrast.h"
 #include "app/LanguagePanel.h"
+#include "app/MenuKeys.h"
 #include "app/solver/DuplicateController.h"
 #include "app/solver/Motrane_Soluce.h"
 #include "app/solver/PiocheGroup.h"
@@ -136,22 +142,52 @@ private slots:
         w->wordCheck->Edit9->setText(typed);
         QTest::mouseClick(w->wordCheck->btnVerifier, Qt::LeftButton);
         QCOMPARE(w->wordCheck->Label6->text(), verdict);
-        QCOMPARE(w->wordCheck->Label6->palette().color(QPalette::WindowText), colour);
+        // Green or red, as given where it reads on the skin's background (4.5:1), else the same
+        // hue made darker until it does: the default skin keeps its green, and darkens its red.
+        const QColor shown = w->wordCheck->Label6->palette().color(QPalette::WindowText);
+        const QColor background = w->wordCheck->palette().color(QPalette::Window);
+        QCOMPARE(shown.hslHue(), colour.hslHue());
+        QVERIFY2(motrane::contrastRatio(shown, background) >= 4.5, qPrintable(shown.name()));
+        if (motrane::contrastRatio(colour, background) >= 4.5)
+            QCOMPARE(shown, colour);
+        else
+            QVERIFY(shown.lightness() < colour.lightness() && motrane::contrastRatio(shown, background) < 4.7);
         QCOMPARE(w->wordCheck->BitBtn1->isEnabled(), definitionEnabled);
         QCOMPARE(w->wordCheck->ok, definitionEnabled);
     }
 
-    void wordCheckIgnoresWordsOutsideTwoToFifteenLetters()
+    void wordCheckSaysWhyItGivesNoVerdictOutsideTwoToFifteenLetters_data()
     {
-        // A single letter or sixteen letters change nothing on the screen.
-        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        QTest::addColumn<QByteArray>("langue");
+        QTest::addColumn<QByteArray>("dicoref");
+        QTest::addColumn<QString>("accepted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("french") << QByteArray("francais") << QByteArray("ODS") << "ZEBU"
+                                << QString::fromUtf8("Le mot doit avoir de 2 à 15 lettres.");
+        QTest::newRow("english") << QByteArray("anglais") << QByteArray("SOW") << "ABATE"
+                                 << QString("The word must have 2 to 15 letters.");
+    }
+
+    void wordCheckSaysWhyItGivesNoVerdictOutsideTwoToFifteenLetters()
+    {
+        // A single letter or sixteen letters get no verdict: the last verdict goes, the word check
+        // says why, and no definition may be asked for.
+        QFETCH(QByteArray, langue);
+        QFETCH(QByteArray, dicoref);
+        QFETCH(QString, accepted);
+        QFETCH(QString, message);
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText(langue, dicoref));
         auto w = start();
-        w->wordCheck->Edit9->setText(QStringLiteral("zebu"));
-        w->wordCheck->btnVerifierClick();
         for (const QString& word : {QStringLiteral("A"), QStringLiteral("ABCDEFGHIJKLMNOP")}) {
+            w->wordCheck->Edit9->setText(accepted);
+            w->wordCheck->btnVerifierClick();
+            QVERIFY(w->wordCheck->BitBtn1->isEnabled());
             w->wordCheck->Edit9->setText(word);
             w->wordCheck->btnVerifierClick();
-            QCOMPARE(w->wordCheck->Label6->text(), QStringLiteral("Le mot ZEBU est accepté."));
+            QCOMPARE(w->wordCheck->Label6->text(), message);
+            QVERIFY(!w->wordCheck->ok);
+            QVERIFY(!w->wordCheck->BitBtn1->isEnabled());
+            QCOMPARE(w->wordCheck->Edit9->text(), word);
         }
     }
 
@@ -387,22 +423,214 @@ private slots:
 
     void garbageConfigurationValuesAreUsedAsReadWithoutHarm()
     {
-        // Unknown language: no texts; unknown list: the loading error (no box without a language).
+        // Unknown list: the loading error; unknown layout and skin: none applied; all written back as read.
         folder->write(QStringLiteral("Motrane_Conf.ini"),
-                      "[Fenetre]\r\nLeft=abc\r\nTop=\r\nApparence=Bizarre\r\nSkin=Absent\r\nLangue=klingon\r\nDicoref=XYZ\r\nDicodef=x\r\n");
+                      "[Fenetre]\r\nLeft=abc\r\nTop=\r\nApparence=Bizarre\r\nSkin=Absent\r\nLangue=francais\r\nDicoref=XYZ\r\nDicodef=x\r\n");
         auto w = start();
         QVERIFY(w->isVisible());
-        QCOMPARE(w->langue, QStringLiteral("klingon"));
-        QVERIFY(w->StatusBar1->text().isEmpty());
-        QVERIFY(w->query->btnLancerRech->text().isEmpty());
+        QVERIFY(!w->languagePanel->isVisible());
         QCOMPARE(w->Combo_skin->currentIndex(), -1);
         QCOMPARE(w->Dicodef, -1);
-        QVERIFY(messages.boxes.empty());
+        QCOMPARE(messages.boxes.size(), std::size_t(1));
+        QCOMPARE(messages.boxes.front().text, QStringLiteral("Erreur lors du chargement des dictionnaires"));
         QCOMPARE(w->FormSoluce->wordLists().totalWords(), size_t(0));
         QVERIFY(w->close());
         const QByteArray saved = folder->read(QStringLiteral("Motrane_Conf.ini"));
-        QVERIFY(saved.contains("Langue=klingon\r\nDicoref=XYZ\r\n"));
+        QVERIFY(saved.contains("Langue=francais\r\nDicoref=XYZ\r\n"));
         QVERIFY(saved.contains("Apparence=Bizarre\r\n"));
+    }
+
+    void anUnknownLanguageStartsAsAFirstRun_data()
+    {
+        QTest::addColumn<QByteArray>("langue");
+        QTest::newRow("another word") << QByteArray("klingon");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("capitals") << QByteArray("Francais");
+    }
+
+    void anUnknownLanguageStartsAsAFirstRun()
+    {
+        // A "Langue" we do not know used to leave every text unset, the menus included, with no way
+        // back to the language menu: such a start is now a first start, the panel asking again.
+        QFETCH(QByteArray, langue);
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText(langue, "TWL"));
+        auto w = start();
+        QVERIFY(w->languagePanel->isVisible());
+        QVERIFY(!w->menuWidget()->isEnabled());
+        QCOMPARE(w->langue, QStringLiteral("francais"));
+        QCOMPARE(w->dicoref, QStringLiteral("ODS"));
+        QCOMPARE(w->Options2->title(), QStringLiteral("Options"));
+        QCOMPARE(w->query->btnLancerRech->text(), QStringLiteral("Lancer la recherche"));
+        QCOMPARE(w->StatusBar1->text(), QStringLiteral("Chargement des mots terminé."));
+        QVERIFY(w->FormSoluce->wordLists().contains("ZEBU"));
+        w->languagePanel->RadioBox2->setChecked(true);
+        QTest::mouseClick(w->languagePanel->Button_langue, Qt::LeftButton);
+        QCOMPARE(w->Options2->title(), QStringLiteral("Options"));
+        QCOMPARE(w->Plateau1->title(), QStringLiteral("Board"));
+        QVERIFY(w->close());
+        const QByteArray saved = folder->read(QStringLiteral("Motrane_Conf.ini"));
+        QVERIFY(saved.contains("\r\nLangue=anglais\r\nDicoref=SOW\r\n"));
+        auto again = start();
+        QVERIFY(!again->languagePanel->isVisible());
+    }
+
+    void enterOnTheLanguagePanelValidatesItAndTheRackTakesTheKeys()
+    {
+        // The first run's panel has the focus: Enter validates it as "OK" does; then, as after every
+        // normal start, the rack field has the focus and what is typed goes there.
+        {
+            auto w = start();
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w.get()));
+            QCOMPARE(QApplication::focusWidget(), w->languagePanel->RadioBox1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QVERIFY(w->languagePanel->RadioBox2->isChecked());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!w->languagePanel->isVisible());
+            QCOMPARE(w->langue, QStringLiteral("anglais"));
+            QCOMPARE(w->dicoref, QStringLiteral("SOW"));
+            QCOMPARE(QApplication::focusWidget(), w->query->Edit2);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("cat"));
+            QCOMPARE(w->query->Edit2->text(), QStringLiteral("CAT"));
+            QVERIFY(w->close());
+        }
+        auto again = start();
+        again->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(again.get()));
+        QCOMPARE(QApplication::focusWidget(), again->query->Edit2);
+    }
+
+    void menusOpenFromTheKeyboardWithTheirTitlesUnchanged_data()
+    {
+        QTest::addColumn<QByteArray>("langue");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("alt");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("F10") << QByteArray("francais") << int(Qt::Key_F10) << false << "Options2" << "Options";
+        QTest::newRow("Alt+O") << QByteArray("francais") << int(Qt::Key_O) << true << "Options2" << "Options";
+        QTest::newRow("Alt+P") << QByteArray("francais") << int(Qt::Key_P) << true << "Plateau1" << "Plateau";
+        QTest::newRow("Alt+A") << QByteArray("francais") << int(Qt::Key_A) << true << "Aide1" << "Aide";
+        QTest::newRow("Alt+B") << QByteArray("anglais") << int(Qt::Key_B) << true << "Plateau1" << "Board";
+        QTest::newRow("Alt+H") << QByteArray("anglais") << int(Qt::Key_H) << true << "Aide1" << "Help";
+    }
+
+    void menusOpenFromTheKeyboardWithTheirTitlesUnchanged()
+    {
+        // F10 opens the first menu and Alt with a letter of its title a menu, as in every desktop
+        // program; the titles keep their exact texts, with no mark in them.
+        QFETCH(QByteArray, langue);
+        QFETCH(int, key);
+        QFETCH(bool, alt);
+        QFETCH(QString, menu);
+        QFETCH(QString, title);
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText(langue, langue == "francais" ? "ODS" : "SOW"));
+        auto w = start();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* opened = w->findChild<QMenu*>(menu);
+        QVERIFY(opened);
+        QVERIFY(!opened->isVisible());
+        QTest::keyClick(w->query->Edit2, static_cast<Qt::Key>(key), alt ? Qt::AltModifier : Qt::NoModifier);
+        QTRY_VERIFY(opened->isVisible());
+        QCOMPARE(opened->title(), title);
+        for (QMenu* m : {w->Options2, w->Plateau1, w->Aide1})
+            QVERIFY2(!m->title().contains(QLatin1Char('&')), qPrintable(m->title()));
+        opened->close();
+        QVERIFY(w->query->Edit2->text().isEmpty());  // the key typed nothing
+    }
+
+    void menusSharingALetterTakeTheirNextFreeOne()
+    {
+        // Each menu takes the first letter of its title that no menu before it took.
+        QMainWindow window;
+        QMenu* options = window.menuBar()->addMenu(QStringLiteral("Options"));
+        QMenu* tools = window.menuBar()->addMenu(QStringLiteral("Outils"));
+        QMenu* edit = window.menuBar()->addMenu(QString::fromUtf8("Édition"));
+        motrane::MenuKeys keys(window.menuBar(), &window);
+        QCOMPARE(keys.letters(), (std::vector<char>{'O', 'U', 'E'}));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_U, Qt::AltModifier);
+        QTRY_VERIFY(tools->isVisible());
+        tools->close();
+        QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(edit->isVisible());
+        edit->close();
+        QVERIFY(!options->isVisible());
+        // Titles change with the language: the letters follow once refreshed.
+        options->setTitle(QStringLiteral("Board"));
+        keys.refresh();
+        QCOMPARE(keys.letters(), (std::vector<char>{'B', 'O', 'E'}));
+    }
+
+    void menuKeysDoNothingWhileTheLanguagePanelAsks()
+    {
+        // The menus stay shut while the first run's panel waits for its answer.
+        auto w = start();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::keyClick(w.get(), Qt::Key_F10);
+        QTest::keyClick(w.get(), Qt::Key_O, Qt::AltModifier);
+        QTest::qWait(50);
+        QVERIFY(!w->Options2->isVisible());
+    }
+
+    void mainWindowSnapsToTheWorkAreaEdges_data()
+    {
+        QTest::addColumn<QPoint>("from");  // the frame's offset from the work area's top left corner
+        QTest::addColumn<QPoint>("to");    // 0 or -1 (the opposite edge) where it snaps; else as from
+        QTest::newRow("3 from the left") << QPoint(3, 100) << QPoint(0, 100);
+        QTest::newRow("5 from the top") << QPoint(120, 5) << QPoint(120, 0);
+        QTest::newRow("6 from the left stays") << QPoint(6, 100) << QPoint(6, 100);
+        QTest::newRow("4 past the left") << QPoint(-4, 100) << QPoint(0, 100);
+        QTest::newRow("2 from both") << QPoint(2, 2) << QPoint(0, 0);
+    }
+
+    void mainWindowSnapsToTheWorkAreaEdges()
+    {
+        // Moved within 5 pixels of an edge of the work area, the window goes onto that edge.
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        auto w = start();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QRect area = w->screen()->availableGeometry();
+        w->move(area.topLeft() + from);
+        QTRY_COMPARE(w->frameGeometry().topLeft(), area.topLeft() + to);
+        QTest::qWait(300);  // and it stays there
+        QCOMPARE(w->frameGeometry().topLeft(), area.topLeft() + to);
+        // The right and bottom edges too.
+        const QSize size = w->frameGeometry().size();
+        w->move(area.right() + 1 - size.width() - 4, area.bottom() + 1 - size.height() + 3);
+        QTRY_COMPARE(w->frameGeometry().bottomRight(), area.bottomRight());
+    }
+
+    void siteChooserShowsASiteAfterEveryStart_data()
+    {
+        QTest::addColumn<QByteArray>("dicodef");
+        QTest::addColumn<QString>("site");
+        QTest::newRow("-1, as the first run writes") << QByteArray("-1") << "Larousse";
+        QTest::newRow("beyond the list") << QByteArray("9") << "Larousse";
+        QTest::newRow("missing") << QByteArray() << "Larousse";
+        QTest::newRow("3") << QByteArray("3") << "Mediadico";
+    }
+
+    void siteChooserShowsASiteAfterEveryStart()
+    {
+        // An index that names no site leaves the first one chosen, and its name shows.
+        QFETCH(QByteArray, dicodef);
+        QFETCH(QString, site);
+        QByteArray config = "[Fenetre]\r\nLeft=10\r\nTop=20\r\nLangue=francais\r\nDicoref=ODS\r\n";
+        if (!dicodef.isEmpty())
+            config += "Dicodef=" + dicodef + "\r\n";
+        folder->write(QStringLiteral("Motrane_Conf.ini"), config);
+        auto w = start();
+        QCOMPARE(w->FormOrder->cboDictionnaire->currentText(), site);
+        w->mot = QStringLiteral("ZEBU");
+        w->Definitiondumot1Click();
+        QVERIFY2(w->FormOrder->debut_url.contains(site == "Larousse" ? "larousse" : "mediadico"), qPrintable(w->FormOrder->debut_url));
     }
 
     void standardButtonsSpeakTheInterfaceLanguage()

@@ -1,7 +1,11 @@
+// The word lists come first: their header must be read before Qt defines its keyword macros.
+#include "lexicon/WordLists.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QNetworkAccessManager>
@@ -21,7 +25,11 @@
 #include <cmath>
 #include <sys/stat.h>
 
+#include "app/Contrast.h"
 #include "app/MessageBoxes.h"
+#include "app/UpDown.h"
+#include "app/finder/LetterEditKeys.h"
+#include "app/finder/WordCheckGroup.h"
 #include "app/solver/Motrane_Soluce.h"
 #include "app/Motrane_about.h"
 #include "app/Motrane_main.h"
@@ -50,17 +58,30 @@ QByteArray skin(const QByteArray& header = "[Skin]\nFormat=1\n", const QByteArra
     return header + colours + style;
 }
 
-// Relative luminance and contrast ratio as the accessibility guidelines define them.
-double luminance(const QColor& c)
-{
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
+using motrane::contrastRatio;
+double luminance(const QColor& c) { return motrane::relativeLuminance(c); }
+double contrast(const QColor& a, const QColor& b) { return contrastRatio(a, b); }
 
-double contrast(const QColor& a, const QColor& b)
+// How well what is drawn in `area` of `picture` stands out: the contrast ratio of the colour
+// most unlike the background (the area's most frequent colour) with that background.
+double inkContrast(const QImage& picture, const QRect& area)
 {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrastRatio(QColor(it.key()), QColor(background)));
+    return best;
 }
 
 QString bundledSkins() { return QStringLiteral(MOTRANE_SOURCE_DIR "/Skins"); }
@@ -501,6 +522,56 @@ private slots:
             const QColor right = picture.pixelColor(picture.width() * 4 / 5, middle);
             QVERIFY2(left == done, qPrintable(bar->objectName() + ": done part " + left.name()));
             QVERIFY2(right == empty, qPrintable(bar->objectName() + ": empty part " + right.name()));
+        }
+        qApp->setStyleSheet(QString());
+    }
+
+    void verdictAndArrowsStandOutInEverySkin_data() { skinRestylesEveryWindow_data(); }
+
+    void verdictAndArrowsStandOutInEverySkin()
+    {
+        // The word check's verdict, green or red, and the up-down arrows must read on every skin's
+        // background: 4.5:1 at least, measured on what is drawn. Green on the black of Contraste
+        // and Nuit fell short of it, and so did red on the light skins.
+        QFETCH(QString, name);
+        const motrane::SkinParse parse = motrane::SkinStyle(bundledSkins()).load(name);
+        QVERIFY(parse.ok());
+        motrane::SkinStyle::install(parse.skin);
+
+        motrane::WordLists lists;
+        lists.append(4, "ZEBU");
+        for (int length = motrane::kMinWordLength; length <= motrane::kMaxWordLength; ++length)
+            lists.finishLength(length);
+        QWidget window;
+        window.setObjectName(QStringLiteral("ClientArea"));
+        motrane::LetterEditKeys keys([](QLineEdit*) {});
+        motrane::WordCheckGroup check(&window, keys);
+        check.setGeometry(6, 6, 401, check.height());
+        check.setWordLists(&lists);
+        check.setLanguage(motrane::Language::French);
+        QLineEdit* number = motrane::makeNumberEdit(&window, "edMotsDe", {20, 140, 30, 22}, 7);
+        motrane::UpDown* upDown = motrane::makeUpDownBeside(number, "UpDown_long", 2, 15, 7);
+        window.resize(420, 180);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        for (const char* word : {"ZEBU", "ZEBI"}) {
+            check.Edit9->setText(QString::fromLatin1(word));
+            check.btnVerifierClick();
+            QCoreApplication::processEvents();
+            // Seen where it is drawn: over the group's background.
+            const QImage picture = check.grab(check.Label6->geometry()).toImage();
+            const QRect text(0, 0, std::min(picture.width(), check.Label6->fontMetrics().horizontalAdvance(check.Label6->text()) + 4), picture.height());
+            const double ratio = inkContrast(picture, text);
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 verdict: %2").arg(QLatin1String(word)).arg(ratio)));
+        }
+        const QImage arrows = window.grab(upDown->geometry()).toImage();
+        if (!qEnvironmentVariableIsEmpty("MOTRANE_SAVE_ARROWS"))
+            arrows.scaled(arrows.size() * 8).save(QStringLiteral("/tmp/arrows-%1.png").arg(name));
+        for (const QRect& half : {QRect(0, 0, arrows.width(), arrows.height() / 2),
+                                  QRect(0, arrows.height() / 2, arrows.width(), arrows.height() - arrows.height() / 2)}) {
+            const double ratio = inkContrast(arrows, half.adjusted(2, 2, -2, -2));
+            QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("arrow: %1").arg(ratio)));
         }
         qApp->setStyleSheet(QString());
     }

@@ -1,5 +1,6 @@
 // Hand-worked queries, each guarding one rule of the word search, run through the engine and
 // the literal search.
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 #include "FinderFixtures.h"
 #include "LiteralFinder.h"
+#include "finder/JokerLetters.h"
 #include "finder/WordFinder.h"
 
 namespace motrane::test {
@@ -137,6 +139,59 @@ TEST_P(FinderRules, HoldInTheEngineAndTheLiteralSearch)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FinderRules, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.rule); });
+
+struct JokerCase {
+    const char* rule;
+    std::vector<std::pair<int, std::string>> lines;
+    FinderQuery query;
+    std::vector<std::string> rows;  // the words found, a letter a joker stands for in lower case (other bytes: ?)
+};
+
+const JokerCase kJokerCases[] = {
+    {"AJokerStandsForTheLetterThePoolLacks", words({"WAGON"}), q("WAGN", 1, none(), none(), none()), {"WAGoN"}},
+    {"JokersAloneStandForEveryLetter", words({"AA", "ZA"}), q("", 2, none(), none(), none()), {"za", "aa"}},
+    {"TheLaterOfTwoLikeLettersTakesTheJoker", words({"NANA", "ANNA"}), q("ANN", 1, none(), none(), none()),
+     {"NANa", "ANNa"}},
+    {"AnImposedLetterIsPartOfThePool", words({"ABREST"}), q("ERST", 1, fromStart("A", 1), none(), none()),
+     {"AbREST"}},
+    {"ALetterThreeTimesTakesItsJokerLast", words({"EEE", "EEEE"}), q("EE", 2, none(), none(), none()),
+     {"EEee", "EEe"}},
+    {"ALetterFourTimesIsMarkedToo", words({"AAAA"}), q("AAA", 1, none(), none(), none()), {"AAAa"}},
+    {"APastedAccentIsMarkedWhenAJokerStandsForIt", {{3, "AB\xE9"}}, q("AB", 1, none(), none(), none()),
+     {"AB?"}},
+    {"NoJokerUsedMarksNothing", words({"BETA", "ABATE"}), q("BEAT", 1, none(), none(), none()), {"ABaTE", "BETA"}},
+};
+
+void PrintTo(const JokerCase& c, std::ostream* out) { *out << c.rule; }
+
+class JokerMarks : public ::testing::TestWithParam<JokerCase> {};
+
+TEST_P(JokerMarks, FollowTheMatchingOfEachWordFound)
+{
+    // Each letter takes one of the pool's while one is left, a joker otherwise: those letters are
+    // marked on the row; the score still counts them at their face value.
+    const JokerCase& c = GetParam();
+    WordLists lists;
+    fillRaw(lists, c.lines);
+    WordFinder finder(lists);
+    const FinderResult engine = finder.search(c.query);
+    const JokerLetters jokers(c.query);
+    std::vector<std::string> marked;
+    for (const ResultTab& tab : engine.tabs) {
+        for (const FoundWord& row : tab.rows) {
+            std::string word(row.word);
+            const std::uint16_t marks = jokers.of(row.word);
+            for (std::size_t i = 0; i < word.size(); ++i)
+                if (marks & (1u << i))
+                    word[i] = std::isupper(static_cast<unsigned char>(word[i])) ? static_cast<char>(std::tolower(word[i])) : '?';
+            marked.push_back(word);
+        }
+    }
+    EXPECT_EQ(marked, c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JokerMarks, ::testing::ValuesIn(kJokerCases),
                          [](const auto& info) { return std::string(info.param.rule); });
 
 }  // namespace

@@ -130,15 +130,18 @@ void WebPageWindowTest::startUpIndexChoosesTheSite_data()
     QTest::newRow("fourth site") << 3 << "https://www.mediadico.com/dictionnaire/definition/";
     QTest::newRow("no selection") << -1 << "https://www.larousse.fr/dictionnaires/francais/";
     QTest::newRow("beyond the list") << 9 << "https://www.larousse.fr/dictionnaires/francais/";
+    QTest::newRow("just beyond") << 6 << "https://www.larousse.fr/dictionnaires/francais/";
 }
 
 void WebPageWindowTest::startUpIndexChoosesTheSite()
 {
-    // The stored site index chooses that site; an index that names none leaves the first site.
+    // The stored site index chooses that site; an index that names none leaves the first site,
+    // whose name the chooser shows (it showed an empty text until a site was picked).
     QFETCH(int, index);
     QFETCH(QString, debut);
     Window w(Language::French);
-    w.form.cboDictionnaire->setCurrentIndex(index);
+    w.form.selectSite(index);
+    QCOMPARE(w.form.cboDictionnaire->currentText(), QString(index == 3 ? "Mediadico" : "Larousse"));
     w.form.showDefinition("ZEBU");
     QCOMPARE(w.urls(), QStringList{debut + "ZEBU" + (index == 3 ? "/1" : "")});
 }
