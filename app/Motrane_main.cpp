@@ -47,6 +47,7 @@
 #include "lexicon/DictionaryLoader.h"
 #include "online/Motrane_mail.h"
 #include "online/Motrane_tele.h"
+#include "online/PageSource.h"
 #include "online/VersionCheck.h"
 #include "texts/FinderTexts.h"
 #include "texts/InterfaceTexts.h"
@@ -357,6 +358,7 @@ bool TfMain::FormCreate()
     connect(FormSoluce, &TFormSoluce::definitionRequested, this, &TfMain::solverDefinitionRequested);
     FormOrder = new TFormOrder(services_.makeBrowser);
     connect(FormOrder, &TFormOrder::definitionPageLoaded, StatusBar1, &motrane::ElidedLabel::clear);
+    connect(FormOrder, &TFormOrder::savePageRequested, this, &TfMain::saveDefinitionPage);
     FormTele = new TFormTele(
         services_.network,
         DownloadDialogs{[this](QWidget* parent, const QString& title, const QString& text) {
@@ -779,6 +781,35 @@ void TfMain::Definitiondumot1Click()
     debut = false;
     cmenu = QStringLiteral("definition");
     FormOrder->showDefinition(mot);
+}
+
+void TfMain::SaveHTMLSourceToFile(const QString& FileName, motrane::WebBrowser* WB)
+{
+    erreur = false;
+    const bool made = motrane::savePageSource(WB, QFile::encodeName(FileName).toStdString(), [this](bool saved) {
+        if (!saved)
+            services_.messages->inform(nullptr, inLanguage(motrane::online_texts::kPageNotDownloadedTitle, language()),
+                                       inLanguage(motrane::online_texts::kPageNotDownloaded, language()),
+                                       motrane::MessageBoxes::Look::Plain);
+    });
+    if (!made)
+        erreur = true;
+}
+
+void TfMain::saveDefinitionPage()
+{
+    namespace texts = motrane::online_texts;
+    const motrane::Language lang = language();
+    const QString file = services_.messages->chooseSaveFile(FormOrder, inLanguage(texts::kSavePageTitle, lang),
+                                                            inLanguage(texts::kSavePageFilter, lang),
+                                                            FormOrder->MotRecherche + QStringLiteral(".html"));
+    if (file.isEmpty())
+        return;
+    SaveHTMLSourceToFile(file, FormOrder->browser(TFormOrder::PageMode::Definition));
+    if (erreur)
+        services_.messages->inform(FormOrder, inLanguage(texts::kSavePageFailedTitle, lang),
+                                   inLanguage(texts::kSavePageNotCreated, lang).arg(file),
+                                   motrane::MessageBoxes::Look::Skinned);
 }
 
 void TfMain::solverDefinitionRequested(const QString& word)

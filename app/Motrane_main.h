@@ -95,6 +95,7 @@ public:
     QString mot;
     QString cmenu;          // the web page window's mode: "definition" or "aide"
     QString NewVersionStr;  // the version the maker's site offers, when not this one
+    bool erreur = false;    // the last SaveHTMLSourceToFile could not create its file
 
     TFormSoluce* FormSoluce = nullptr;
     TFormOrder* FormOrder = nullptr;
@@ -156,6 +157,12 @@ public slots:
     void solverDefinitionRequested(const QString& word);
     // Opens the download window for the version offered.
     void TeleNouvVersionClick();
+    // Writes the source of the page `WB` shows into `FileName` (the file replaced whole or not at
+    // all). Sets `erreur` when the file cannot be made; a source that cannot be written is
+    // reported in a plain message box.
+    void SaveHTMLSourceToFile(const QString& FileName, motrane::WebBrowser* WB);
+    // Asks where to keep the definition page shown, and keeps it there.
+    void saveDefinitionPage();
     void Combo_skinChange();
     void ScrabbleSoluce1Click();
     void Fentretoujoursaudessus1Click();

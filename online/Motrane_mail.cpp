@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
@@ -84,7 +85,14 @@ void TFormOrder::buildSiteBar()
     BtnPageSuivante = makeControl<QToolButton>(PnlDictionnaire, "BtnPageSuivante");
     BtnPageSuivante->setIcon(forward->icon());
     BtnPageSuivante->setAutoRaise(true);
-    showHistory(false, false);
+    auto* save = new QAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QString(), this);
+    save->setShortcut(QKeySequence::Save);
+    save->setShortcutContext(Qt::WindowShortcut);
+    addAction(save);
+    BtnEnregistrerPage = makeControl<QToolButton>(PnlDictionnaire, "BtnEnregistrerPage");
+    BtnEnregistrerPage->setIcon(save->icon());
+    BtnEnregistrerPage->setAutoRaise(true);
+    showHistoryOfMode();
 
     connect(cboDictionnaire, &QComboBox::currentTextChanged, this, &TFormOrder::cboDictionnaireChange);
     connect(lookUp, &QAction::triggered, this, &TFormOrder::EdDictionnaireButtonClick);
@@ -93,6 +101,11 @@ void TFormOrder::buildSiteBar()
     connect(forward, &QAction::triggered, this, &TFormOrder::pageForward);
     connect(BtnPagePrecedente, &QToolButton::clicked, this, &TFormOrder::pageBack);
     connect(BtnPageSuivante, &QToolButton::clicked, this, &TFormOrder::pageForward);
+    connect(save, &QAction::triggered, this, [this] {
+        if (mode_ == PageMode::Definition)
+            emit savePageRequested();
+    });
+    connect(BtnEnregistrerPage, &QToolButton::clicked, this, &TFormOrder::savePageRequested);
 }
 
 void TFormOrder::layoutSiteBar()
@@ -111,8 +124,9 @@ void TFormOrder::layoutSiteBar()
     EdDictionnaire->setGeometry(editLeft, kSiteBarMargin, 144, height);
     BtnPagePrecedente->setGeometry(EdDictionnaire->geometry().right() + 9, kSiteBarMargin, height, height);
     BtnPageSuivante->setGeometry(BtnPagePrecedente->geometry().right() + 2, kSiteBarMargin, height, height);
+    BtnEnregistrerPage->setGeometry(BtnPageSuivante->geometry().right() + 9, kSiteBarMargin, height, height);
     PnlDictionnaire->setFixedHeight(height + 2 * kSiteBarMargin);
-    setMinimumWidth(std::max(527, BtnPageSuivante->geometry().right() + 11));
+    setMinimumWidth(std::max(527, BtnEnregistrerPage->geometry().right() + 11));
 }
 
 void TFormOrder::buildPageArea()
@@ -124,6 +138,8 @@ void TFormOrder::buildPageArea()
     bsSkinPanel1->setAutoFillBackground(true);
     auto* pageLayout = new QVBoxLayout(bsSkinPanel1);
     pageLayout->setContentsMargins(1, 1, 1, 1);
+    browsers_ = new QStackedWidget(bsSkinPanel1);
+    pageLayout->addWidget(browsers_);
 
     StatusBar = makeControl<QStatusBar>(this, "StatusBar");
     StatusBar->setSizeGripEnabled(false);
@@ -139,19 +155,30 @@ void TFormOrder::buildPageArea()
     PageProgress->hide();
 }
 
-motrane::WebBrowser* TFormOrder::browser()
+motrane::WebBrowser* TFormOrder::browser(PageMode mode)
 {
-    if (browser_ || !makeBrowser_)
-        return browser_;
-    browser_ = makeBrowser_(bsSkinPanel1);
-    browser_->setObjectName(QStringLiteral("WebBrowser1"));
-    browser_->retranslate(langue_);
-    bsSkinPanel1->layout()->addWidget(browser_);
-    connect(browser_, &motrane::WebBrowser::statusTextChange, this, &TFormOrder::WebBrowser1StatusTextChange);
-    connect(browser_, &motrane::WebBrowser::downloadComplete, this, &TFormOrder::WebBrowser1DownloadComplete);
-    connect(browser_, &motrane::WebBrowser::loadProgress, this, &TFormOrder::showLoadProgress);
-    connect(browser_, &motrane::WebBrowser::historyChanged, this, &TFormOrder::showHistory);
-    return browser_;
+    Page& page = pageOf(mode);
+    if (page.browser || !makeBrowser_)
+        return page.browser;
+    motrane::WebBrowser* made = makeBrowser_(browsers_);
+    page.browser = made;
+    made->setObjectName(mode == PageMode::Definition ? QStringLiteral("WebBrowser1") : QStringLiteral("WebBrowserAide"));
+    made->retranslate(langue_);
+    browsers_->addWidget(made);
+    browsers_->setCurrentWidget(pageOf(mode_).browser ? pageOf(mode_).browser : made);
+    connect(made, &motrane::WebBrowser::statusTextChange, this, [this, made](const QString& text) {
+        if (made == browser())
+            WebBrowser1StatusTextChange(text);
+    });
+    connect(made, &motrane::WebBrowser::downloadComplete, this, [this, made] {
+        if (made == browser())
+            WebBrowser1DownloadComplete();
+    });
+    connect(made, &motrane::WebBrowser::loadProgress, this,
+            [this, made](int percent) { showLoadProgress(made, percent); });
+    connect(made, &motrane::WebBrowser::historyChanged, this,
+            [this, made](bool back, bool forward) { showHistory(made, back, forward); });
+    return made;
 }
 
 void TFormOrder::retranslate(motrane::Language language)
@@ -161,8 +188,9 @@ void TFormOrder::retranslate(motrane::Language language)
     motrane::applyTexts(this, motrane::webPageWindowTexts(), language);
     layoutSiteBar();
     langue_ = language;
-    if (browser_)
-        browser_->retranslate(language);
+    for (const Page* page : {&definition_, &help_})
+        if (page->browser)
+            page->browser->retranslate(language);
     {
         // Refilled quietly: the new language's first site is then chosen once.
         const QSignalBlocker quiet(cboDictionnaire);
@@ -190,6 +218,11 @@ void TFormOrder::setMode(PageMode mode)
     const bool definition = mode == PageMode::Definition;
     PnlDictionnaire->setVisible(definition);
     StatusBar->setVisible(definition);
+    if (pageOf(mode).browser)
+        browsers_->setCurrentWidget(pageOf(mode).browser);
+    PageProgress->hide();
+    StatusPanel->clear();
+    showHistoryOfMode();
 }
 
 void TFormOrder::showDefinition(const QString& word)
@@ -275,26 +308,40 @@ void TFormOrder::WebBrowser1DownloadComplete()
         emit definitionPageLoaded();
 }
 
-void TFormOrder::showLoadProgress(int percent)
+void TFormOrder::showLoadProgress(motrane::WebBrowser* from, int percent)
 {
+    if (from != browser())
+        return;
     PageProgress->setValue(percent);
     PageProgress->setVisible(percent < 100);
 }
 
-void TFormOrder::showHistory(bool canGoBack, bool canGoForward)
+void TFormOrder::showHistory(motrane::WebBrowser* from, bool canGoBack, bool canGoForward)
 {
-    BtnPagePrecedente->setEnabled(canGoBack);
-    BtnPageSuivante->setEnabled(canGoForward);
+    for (Page* page : {&definition_, &help_}) {
+        if (page->browser == from) {
+            page->canGoBack = canGoBack;
+            page->canGoForward = canGoForward;
+        }
+    }
+    showHistoryOfMode();
+}
+
+void TFormOrder::showHistoryOfMode()
+{
+    const Page& page = pageOf(mode_);
+    BtnPagePrecedente->setEnabled(page.canGoBack);
+    BtnPageSuivante->setEnabled(page.canGoForward);
 }
 
 void TFormOrder::pageBack()
 {
-    if (browser_)
-        browser_->back();
+    if (motrane::WebBrowser* shown = pageOf(mode_).browser)
+        shown->back();
 }
 
 void TFormOrder::pageForward()
 {
-    if (browser_)
-        browser_->forward();
+    if (motrane::WebBrowser* shown = pageOf(mode_).browser)
+        shown->forward();
 }

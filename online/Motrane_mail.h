@@ -14,6 +14,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QStackedWidget;
 class QStatusBar;
 class QToolButton;
 
@@ -51,8 +52,10 @@ public:
     // The page of MotRecherche on the chosen site, the word percent-encoded.
     QUrl definitionUrl() const;
 
-    // The browser, made on first use; nullptr when the window has no factory.
-    motrane::WebBrowser* browser();
+    // The browser of the mode shown, made on first use; nullptr when the window has no factory.
+    // Definitions and help pages have a browser each, so that each keeps its own history.
+    motrane::WebBrowser* browser() { return browser(mode_); }
+    motrane::WebBrowser* browser(PageMode mode);
 
     QString debut_url;
     QString fin_url;
@@ -65,14 +68,17 @@ public:
     QLineEdit* EdDictionnaire;
     QToolButton* BtnPagePrecedente;
     QToolButton* BtnPageSuivante;
+    QToolButton* BtnEnregistrerPage;
     QFrame* bsSkinPanel1;
     QStatusBar* StatusBar;
     QLabel* StatusPanel;
     QProgressBar* PageProgress;
 
 signals:
-    // A page load of the browser ended while in definition mode.
+    // A page load of the definition browser ended while in definition mode.
     void definitionPageLoaded();
+    // The player asks to keep the page shown in a file (Ctrl+S or the save button).
+    void savePageRequested();
 
 public slots:
     // The site bar's arrangement for the skin in force: its heights, with each label centred on its control.
@@ -89,13 +95,24 @@ private:
     void buildSiteBar();
     void buildPageArea();
     void layoutSiteBar();
-    void showLoadProgress(int percent);
-    void showHistory(bool canGoBack, bool canGoForward);
+    // What a browser reports, shown only while its mode is.
+    void showLoadProgress(motrane::WebBrowser* from, int percent);
+    void showHistory(motrane::WebBrowser* from, bool canGoBack, bool canGoForward);
+    void showHistoryOfMode();
     // Hides the window, gives it `size` (at most the screen's room), centres it and shows it again.
     void present(QSize size);
 
+    struct Page {
+        motrane::WebBrowser* browser = nullptr;
+        bool canGoBack = false;
+        bool canGoForward = false;
+    };
+    Page& pageOf(PageMode mode) { return mode == PageMode::Definition ? definition_ : help_; }
+
     motrane::BrowserFactory makeBrowser_;
-    motrane::WebBrowser* browser_ = nullptr;
+    QStackedWidget* browsers_;
+    Page definition_;
+    Page help_;
     motrane::SiteAddresses addresses_;
     motrane::Language langue_ = motrane::Language::None;
     PageMode mode_ = PageMode::Definition;

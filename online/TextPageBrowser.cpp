@@ -17,6 +17,7 @@
 
 #include "texts/InterfaceTexts.h"
 #include "texts/NamedControl.h"
+#include "texts/OnlineTexts.h"
 #include "texts/TextApplier.h"
 
 namespace motrane {
@@ -36,12 +37,16 @@ TextPageBrowser::TextPageBrowser(QWidget* parent) : WebBrowser(parent), pages_(n
     LblPageAddress->setWordWrap(true);
     LblPageAddress->setTextInteractionFlags(Qt::TextSelectableByMouse);
     BtnOuvrirNavigateur = makeControl<QPushButton>(PageNotice, "BtnOuvrirNavigateur");
+    LblNavigateur = makeControl<QLabel>(PageNotice, "LblNavigateur");
+    LblNavigateur->setWordWrap(true);
+    LblNavigateur->hide();
     auto* notice = new QVBoxLayout(PageNotice);
     notice->setContentsMargins(24, 24, 24, 24);
     notice->setSpacing(12);
     notice->addWidget(LblPageNotice);
     notice->addWidget(LblPageAddress);
     notice->addWidget(BtnOuvrirNavigateur, 0, Qt::AlignLeft);
+    notice->addWidget(LblNavigateur);
     notice->addStretch(1);
     pages_->addWidget(PageNotice);
 
@@ -90,6 +95,7 @@ void TextPageBrowser::retranslate(Language language)
         return;
     language_ = language;
     applyTexts(this, textPageBrowserTexts(), language);
+    showOpening();
 }
 
 bool TextPageBrowser::showsNotice() const { return pages_->currentWidget() == PageNotice; }
@@ -104,6 +110,8 @@ void TextPageBrowser::show(const QUrl& url)
         LblPageAddress->setText(url.toDisplayString());
         pages_->setCurrentWidget(PageNotice);
     }
+    opened_.reset();
+    showOpening();
     emit historyChanged(at_ > 0, at_ + 1 < history_.size());
     // Reported once the caller has returned, as a real load would.
     QMetaObject::invokeMethod(this, &TextPageBrowser::reportEndOfLoad, Qt::QueuedConnection);
@@ -170,7 +178,19 @@ void TextPageBrowser::followLink(const QUrl& link)
         QDesktopServices::openUrl(target);  // a link the player clicked: the system's browser shows it
 }
 
-void TextPageBrowser::openInSystemBrowser() { QDesktopServices::openUrl(url()); }
+void TextPageBrowser::openInSystemBrowser()
+{
+    // A system without a web browser takes nothing: the player is told, rather than left waiting.
+    opened_ = QDesktopServices::openUrl(url());
+    showOpening();
+}
+
+void TextPageBrowser::showOpening()
+{
+    LblNavigateur->setVisible(opened_.has_value());
+    if (opened_)
+        LblNavigateur->setText(inLanguage(*opened_ ? online_texts::kBrowserOpened : online_texts::kNoBrowser, language_));
+}
 
 void TextPageBrowser::reportEndOfLoad()
 {

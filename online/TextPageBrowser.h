@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <optional>
 
 #include "online/WebBrowser.h"
 
@@ -35,6 +36,8 @@ public:
     QLabel* LblPageNotice;
     QLabel* LblPageAddress;
     QPushButton* BtnOuvrirNavigateur;
+    // What became of the last "Ouvrir dans le navigateur": handed over, or no browser to take it.
+    QLabel* LblNavigateur;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,9 +50,13 @@ private:
     void reportEndOfLoad();
 
     QStackedWidget* pages_;
+    void showOpening();
+
     QList<QUrl> history_;
     qsizetype at_ = -1;
     Language language_ = Language::French;
+    // Whether the system's browser took the page shown; none while it was not asked.
+    std::optional<bool> opened_;
 };
 
 // The factory of a window whose pages cannot come from the web engine: a TextPageBrowser.

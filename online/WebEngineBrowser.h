@@ -18,11 +18,14 @@ public:
     void back() override;
     void forward() override;
     void pageSource(std::function<void(const QString&)> receiver) override;
+    void retranslate(Language language) override;
 
 private:
     void reportHistory();
 
     QWebEngineView* view_;
+    Language language_ = Language::French;
+    QUrl ownPageFor_;  // the address whose failure our own page shows, once
 };
 
 // The factory of the program's windows: a WebEngineBrowser.

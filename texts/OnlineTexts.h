@@ -11,6 +11,19 @@ extern const Phrase kSearchingStatus;    // followed by the word and kSearchingS
 extern const Phrase kSearchingStatusEnd;
 extern const Phrase kHelpCaption;
 extern const Phrase kHelpPage;  // the help page's file in the folder Aide
+// What the simple browser says once it asked the system's browser to open a page.
+extern const Phrase kBrowserOpened;
+extern const Phrase kNoBrowser;
+// The page shown for a site that cannot be reached (%1: the site), and its address's label.
+extern const Phrase kSiteUnreachable;
+extern const Phrase kUnreachableAddress;
+// Saving the page shown: the dialog, its file kinds, and the failures.
+extern const Phrase kSavePageTitle;
+extern const Phrase kSavePageFilter;
+extern const Phrase kSavePageFailedTitle;
+extern const Phrase kSavePageNotCreated;  // %1: the file
+extern const Phrase kPageNotDownloaded;
+extern const Phrase kPageNotDownloadedTitle;
 
 // The menu that a newer version adds to the main window.
 extern const Phrase kNewVersionMenu;

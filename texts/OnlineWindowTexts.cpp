@@ -23,6 +23,7 @@ constexpr ControlText kWebPageWindow[] = {
     {"EdDictionnaireButton", K::Hint, "Chercher la définition du mot", "Look up the word"},
     {"BtnPagePrecedente", K::Hint, "Page précédente (Alt+Gauche)", "Previous page (Alt+Left)"},
     {"BtnPageSuivante", K::Hint, "Page suivante (Alt+Droite)", "Next page (Alt+Right)"},
+    {"BtnEnregistrerPage", K::Hint, "Enregistrer la page (Ctrl+S)", "Save the page (Ctrl+S)"},
 };
 
 // The notice that stands for a page of the network where the embedded web engine cannot start.
@@ -48,6 +49,19 @@ const Phrase kHelpCaption{"Utilisation de Motrane", "How to use Motrane"};
 const Phrase kHelpPage{"Motrane_Aide.htm", "Motrane_Help.htm"};
 const Phrase kSearchingStatus{" Recherche de \"", " Searching definition for \""};
 const Phrase kSearchingStatusEnd{"\" en cours...", "\" ..."};
+const Phrase kBrowserOpened{"L'adresse a été confiée au navigateur du système. S'il ne s'ouvre pas, copiez l'adresse ci-dessus dans un navigateur.",
+                            "The address was handed to the system's web browser. If none opens, copy the address above into a web browser."};
+const Phrase kNoBrowser{"Aucun navigateur n'a pu être ouvert sur ce système : copiez l'adresse ci-dessus dans un navigateur.",
+                        "No web browser could be opened on this system: copy the address above into a web browser."};
+const Phrase kSiteUnreachable{"La page n'a pas pu être chargée : pas de connexion au site %1.",
+                              "The page could not be loaded: the site %1 cannot be reached."};
+const Phrase kUnreachableAddress{"Adresse demandée :", "Address asked for:"};
+const Phrase kSavePageTitle{"Enregistrer la page", "Save the page"};
+const Phrase kSavePageFilter{"Pages web (*.html *.htm)", "Web pages (*.html *.htm)"};
+const Phrase kSavePageFailedTitle{"Erreur", "Error"};
+const Phrase kSavePageNotCreated{"Le fichier « %1 » ne peut pas être créé.", "The file \"%1\" cannot be created."};
+const Phrase kPageNotDownloaded{"La page internet ne peut être téléchargée", "Impossible to download internet page"};
+const Phrase kPageNotDownloadedTitle{"Error", "Error"};
 
 const Phrase kNewVersionMenu{"Nouvelle version", "New version"};
 const Phrase kDownloadNewVersion{"Télécharger la nouvelle version ", "Download the new version "};

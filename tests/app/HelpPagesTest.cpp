@@ -119,8 +119,14 @@ private slots:
         QVERIFY(!web->PnlDictionnaire->isVisible());
         QVERIFY(!web->StatusBar->isVisible());
         QCOMPARE(web->windowTitle(), QStringLiteral("How to use Motrane"));
-        QCOMPARE(page->navigations.size(), 3);
-        QVERIFY(page->navigations.back().isLocalFile());
+        // The help pages and the definitions each have their browser, and so their own history.
+        FakeBrowser* help = qobject_cast<FakeBrowser*>(web->browser(TFormOrder::PageMode::Help));
+        FakeBrowser* definitions = qobject_cast<FakeBrowser*>(web->browser(TFormOrder::PageMode::Definition));
+        QVERIFY(help && definitions && help != definitions);
+        QCOMPARE(help->navigations.size(), 2);
+        QVERIFY(help->navigations.back().isLocalFile());
+        QCOMPARE(definitions->navigations.size(), 1);
+        QVERIFY(!definitions->navigations.back().isLocalFile());
     }
 
     void helpPageIsAWholeGuide_data()

@@ -1,8 +1,11 @@
 #include <unistd.h>
 
+#include <memory>
+
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -83,7 +86,9 @@ private slots:
     void definitionShowsANoticeAndOpensTheEncodedAddress_data();
     void definitionShowsANoticeAndOpensTheEncodedAddress();
     void noticeFollowsTheLanguageSwitch();
-    void historyWalksBetweenHelpAndNotice();
+    void helpAndNoticesWalkTheirOwnHistories();
+    void openingSaysWhatBecameOfThePage_data();
+    void openingSaysWhatBecameOfThePage();
 };
 
 void TextPageBrowserTest::simpleBrowserIsChosenWhereTheEngineCannotStart_data()
@@ -234,23 +239,70 @@ void TextPageBrowserTest::noticeFollowsTheLanguageSwitch()
     QCOMPARE(w.page()->BtnOuvrirNavigateur->text(), QStringLiteral("Open in web browser"));
 }
 
-void TextPageBrowserTest::historyWalksBetweenHelpAndNotice()
+void TextPageBrowserTest::helpAndNoticesWalkTheirOwnHistories()
 {
-    // Alt+Left and Alt+Right walk the pages shown, local and remote alike.
+    // Alt+Left and Alt+Right walk the pages of the mode shown: definitions never step back into
+    // the help, which keeps its own pages.
     Window w(Language::French);
     w.form.showHelp(helpPage("Motrane_Aide.htm"), QStringLiteral("Utilisation de Motrane"));
     QVERIFY(w.loaded());
+    auto* help = w.page();
     w.form.showDefinition(QStringLiteral("CHAT"));
     QVERIFY(w.loaded());
+    QVERIFY(w.page() != help);
     QVERIFY(w.page()->showsNotice());
+    QVERIFY(!w.form.BtnPagePrecedente->isEnabled());
+    w.form.EdDictionnaire->setText(QStringLiteral("CHIEN"));
+    w.form.EdDictionnaireButtonClick();
+    QVERIFY(w.loaded());
     QVERIFY(w.form.BtnPagePrecedente->isEnabled());
     w.form.pageBack();
-    QVERIFY(!w.page()->showsNotice());
-    QCOMPARE(w.page()->url(), helpPage("Motrane_Aide.htm"));
+    QVERIFY(w.page()->showsNotice());
+    QVERIFY(w.page()->LblPageAddress->text().endsWith(QStringLiteral("/CHAT")));
+    QVERIFY(!w.form.BtnPagePrecedente->isEnabled());
     QVERIFY(w.form.BtnPageSuivante->isEnabled());
     w.form.pageForward();
-    QVERIFY(w.page()->showsNotice());
-    QVERIFY(!w.form.BtnPageSuivante->isEnabled());
+    QVERIFY(w.page()->LblPageAddress->text().endsWith(QStringLiteral("/CHIEN")));
+    QCOMPARE(help->url(), helpPage("Motrane_Aide.htm"));
+}
+
+void TextPageBrowserTest::openingSaysWhatBecameOfThePage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("systemBrowser");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("french, no browser") << Language::French << false
+                                        << QString::fromUtf8("Aucun navigateur n'a pu être ouvert sur ce système : copiez l'adresse ci-dessus dans un navigateur.");
+    QTest::newRow("english, no browser") << Language::English << false
+                                         << "No web browser could be opened on this system: copy the address above into a web browser.";
+    QTest::newRow("french, handed over") << Language::French << true
+                                         << QString::fromUtf8("L'adresse a été confiée au navigateur du système. S'il ne s'ouvre pas, copiez l'adresse ci-dessus dans un navigateur.");
+    QTest::newRow("english, handed over") << Language::English << true
+                                          << "The address was handed to the system's web browser. If none opens, copy the address above into a web browser.";
+}
+
+void TextPageBrowserTest::openingSaysWhatBecameOfThePage()
+{
+    // "Ouvrir dans le navigateur" did nothing visible where the system has no web browser: the
+    // window now says what became of the page, and the next page starts without the message.
+    QFETCH(Language, language);
+    QFETCH(bool, systemBrowser);
+    QFETCH(QString, said);
+    std::unique_ptr<SystemBrowser> system(systemBrowser ? new SystemBrowser : nullptr);
+    Window w(language);
+    w.form.show();
+    w.form.showDefinition(QStringLiteral("CHAT"));
+    QVERIFY(w.loaded());
+    QVERIFY(!w.page()->LblNavigateur->isVisible());
+    QTest::mouseClick(w.page()->BtnOuvrirNavigateur, Qt::LeftButton);
+    QVERIFY(w.page()->LblNavigateur->isVisible());
+    QCOMPARE(w.page()->LblNavigateur->text(), said);
+    if (system)
+        QCOMPARE(system->opened.size(), 1);
+    w.form.EdDictionnaire->setText(QStringLiteral("CHIEN"));
+    w.form.EdDictionnaireButtonClick();
+    QVERIFY(w.loaded());
+    QVERIFY(!w.page()->LblNavigateur->isVisible());
 }
 
 QTEST_MAIN(TextPageBrowserTest)

@@ -15,6 +15,8 @@
 using motrane::Language;
 using Route = LocalHttpServer::Route;
 
+Q_DECLARE_METATYPE(motrane::Language)
+
 namespace {
 
 // Every dictionary site on `base`.
@@ -42,7 +44,8 @@ class WebEngineTest : public QObject {
 
 private slots:
     void definitionPageComesFromTheChosenSite();
-    void failedPageStillEndsTheLoad();
+    void unreachableSiteShowsOurPageAndEndsTheLoad_data();
+    void unreachableSiteShowsOurPageAndEndsTheLoad();
     void linkUnderTheMouseShowsInTheStatusBar();
     void altLeftAndAltRightWalkTheBrowserHistory();
 };
@@ -65,20 +68,39 @@ void WebEngineTest::definitionPageComesFromTheChosenSite()
     QVERIFY(!form.PageProgress->isVisible());
 }
 
-void WebEngineTest::failedPageStillEndsTheLoad()
+void WebEngineTest::unreachableSiteShowsOurPageAndEndsTheLoad_data()
 {
-    // A site that cannot be reached still ends the load, so the main window's status is cleared.
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("said");  // %1: the site
+    QTest::newRow("french") << Language::French << "/dictionnaires/francais/ZEBU"
+                            << QString::fromUtf8("La page n'a pas pu être chargée : pas de connexion au site %1.");
+    QTest::newRow("english") << Language::English << "/search/british/?q=ZEBU&x=0&y=0"
+                             << "The page could not be loaded: the site %1 cannot be reached.";
+}
+
+void WebEngineTest::unreachableSiteShowsOurPageAndEndsTheLoad()
+{
+    // A site that cannot be reached showed the engine's own error page, in English whatever the
+    // interface: our page says so in the interface language, with the address. The load still
+    // ends, so the main window's status is cleared, and the address stays the one asked for.
+    QFETCH(Language, language);
+    QFETCH(QString, path);
+    QFETCH(QString, said);
     QTcpServer closed;
     QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+    const QString site = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+    const QString base = QStringLiteral("http://") + site;
     closed.close();
     TFormOrder form(&motrane::makeWebEngineBrowser);
     form.setSiteAddresses(at(base));
-    form.retranslate(Language::English);
+    form.retranslate(language);
     QSignalSpy loaded(&form, &TFormOrder::definitionPageLoaded);
     form.showDefinition("ZEBU");
     QVERIFY(loaded.wait(30000));
-    QCOMPARE(form.browser()->url(), QUrl(base + "/search/british/?q=ZEBU&x=0&y=0"));
+    QTRY_VERIFY_WITH_TIMEOUT(sourceOf(form.browser()).contains(said.arg(site).toHtmlEscaped()), 20000);
+    QVERIFY(sourceOf(form.browser()).contains(QUrl(base + path).toDisplayString().toHtmlEscaped()));
+    QCOMPARE(form.browser()->url(), QUrl(base + path));
 }
 
 void WebEngineTest::linkUnderTheMouseShowsInTheStatusBar()

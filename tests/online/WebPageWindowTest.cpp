@@ -77,6 +77,7 @@ private slots:
     void helpModeHidesTheSiteBarAndStatusBar();
     void altLeftAndAltRightWalkTheHistory();
     void withoutABrowserNothingIsOpened();
+    void helpAndDefinitionsKeepTheirOwnHistories();
 };
 
 void WebPageWindowTest::choosingASiteSetsTheAddress_data()
@@ -366,6 +367,55 @@ void WebPageWindowTest::withoutABrowserNothingIsOpened()
     QCOMPARE(form.browser(), nullptr);
     QCOMPARE(form.definitionUrl().toString(), QString("https://www.larousse.fr/dictionnaires/francais/ZEBU"));
     QCOMPARE(form.windowTitle(), QString::fromUtf8("Définition du mot \"ZEBU\""));
+}
+
+void WebPageWindowTest::helpAndDefinitionsKeepTheirOwnHistories()
+{
+    // The Back button of a definition walked back into the help pages while the caption still
+    // named the definition: each mode now has a browser of its own and walks its own pages.
+    std::vector<FakeBrowser*> made;
+    TFormOrder form{[&made](QWidget* parent) {
+        made.push_back(new FakeBrowser(parent));
+        return made.back();
+    }};
+    form.setSiteAddresses(local());
+    form.retranslate(Language::French);
+    const QUrl help = QUrl::fromLocalFile(QStringLiteral("/motrane/Aide/Motrane_Aide.htm"));
+    form.showHelp(help, QStringLiteral("Utilisation de Motrane"));
+    form.showDefinition("ZEBU");
+    QCOMPARE(made.size(), std::size_t(2));
+    FakeBrowser* helpPage = made[0];
+    FakeBrowser* definitions = made[1];
+    QCOMPARE(form.browser(), definitions);
+    QVERIFY(definitions->isVisible() && !helpPage->isVisible());
+    QVERIFY(!form.BtnPagePrecedente->isEnabled());
+    form.pageBack();
+    QCOMPARE(definitions->url(), QUrl("http://127.0.0.1:5000/dictionnaires/francais/ZEBU"));
+
+    form.EdDictionnaire->setText("KAYAK");
+    form.EdDictionnaireButtonClick();
+    QVERIFY(form.BtnPagePrecedente->isEnabled());
+    form.pageBack();
+    form.pageBack();
+    QCOMPARE(definitions->url(), QUrl("http://127.0.0.1:5000/dictionnaires/francais/ZEBU"));
+    QCOMPARE(helpPage->navigations, QList<QUrl>{help});
+    QVERIFY(form.BtnPageSuivante->isEnabled());
+
+    // What the hidden browser does is not shown, and it ends no definition load.
+    QSignalSpy loaded(&form, &TFormOrder::definitionPageLoaded);
+    helpPage->hover("file:///elsewhere");
+    helpPage->finishLoad();
+    QCOMPARE(form.StatusPanel->text(), QString());
+    QCOMPARE(loaded.count(), 0);
+    definitions->finishLoad();
+    QCOMPARE(loaded.count(), 1);
+
+    form.showHelp(help, QStringLiteral("Utilisation de Motrane"));
+    QCOMPARE(form.browser(), helpPage);
+    QVERIFY(helpPage->isVisible() && !definitions->isVisible());
+    QVERIFY(form.BtnPagePrecedente->isEnabled());  // the help page shown twice: one step back, to itself
+    QVERIFY(!form.BtnPageSuivante->isEnabled());
+    QCOMPARE(definitions->navigations.size(), 2);
 }
 
 int main(int argc, char** argv)
