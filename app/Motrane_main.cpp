@@ -32,6 +32,7 @@
 #include "app/ListImportController.h"
 #include "app/MenuKeys.h"
 #include "app/MessageBoxes.h"
+#include "app/PageFileDialog.h"
 #include "app/ScreenPlace.h"
 #include "app/solver/DuplicateController.h"
 #include "app/solver/Motrane_Soluce.h"
@@ -800,9 +801,7 @@ void TfMain::saveDefinitionPage()
 {
     namespace texts = motrane::online_texts;
     const motrane::Language lang = language();
-    const QString file = services_.messages->chooseSaveFile(FormOrder, inLanguage(texts::kSavePageTitle, lang),
-                                                            inLanguage(texts::kSavePageFilter, lang),
-                                                            FormOrder->MotRecherche + QStringLiteral(".html"));
+    const QString file = motrane::choosePageFile(*services_.messages, FormOrder, FormOrder->MotRecherche, lang);
     if (file.isEmpty())
         return;
     SaveHTMLSourceToFile(file, FormOrder->browser(TFormOrder::PageMode::Definition));

@@ -12,7 +12,6 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
@@ -138,8 +137,6 @@ void TFormOrder::buildPageArea()
     bsSkinPanel1->setAutoFillBackground(true);
     auto* pageLayout = new QVBoxLayout(bsSkinPanel1);
     pageLayout->setContentsMargins(1, 1, 1, 1);
-    browsers_ = new QStackedWidget(bsSkinPanel1);
-    pageLayout->addWidget(browsers_);
 
     StatusBar = makeControl<QStatusBar>(this, "StatusBar");
     StatusBar->setSizeGripEnabled(false);
@@ -160,12 +157,13 @@ motrane::WebBrowser* TFormOrder::browser(PageMode mode)
     Page& page = pageOf(mode);
     if (page.browser || !makeBrowser_)
         return page.browser;
-    motrane::WebBrowser* made = makeBrowser_(browsers_);
+    motrane::WebBrowser* made = makeBrowser_(bsSkinPanel1);
     page.browser = made;
     made->setObjectName(mode == PageMode::Definition ? QStringLiteral("WebBrowser1") : QStringLiteral("WebBrowserAide"));
     made->retranslate(langue_);
-    browsers_->addWidget(made);
-    browsers_->setCurrentWidget(pageOf(mode_).browser ? pageOf(mode_).browser : made);
+    // Both browsers lie in the page panel; only the one of the mode shown is visible.
+    bsSkinPanel1->layout()->addWidget(made);
+    made->setVisible(mode == mode_);
     connect(made, &motrane::WebBrowser::statusTextChange, this, [this, made](const QString& text) {
         if (made == browser())
             WebBrowser1StatusTextChange(text);
@@ -218,8 +216,9 @@ void TFormOrder::setMode(PageMode mode)
     const bool definition = mode == PageMode::Definition;
     PnlDictionnaire->setVisible(definition);
     StatusBar->setVisible(definition);
-    if (pageOf(mode).browser)
-        browsers_->setCurrentWidget(pageOf(mode).browser);
+    for (const PageMode each : {PageMode::Definition, PageMode::Help})
+        if (motrane::WebBrowser* shown = pageOf(each).browser)
+            shown->setVisible(each == mode);
     PageProgress->hide();
     StatusPanel->clear();
     showHistoryOfMode();

@@ -14,7 +14,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
-class QStackedWidget;
 class QStatusBar;
 class QToolButton;
 
@@ -110,7 +109,6 @@ private:
     Page& pageOf(PageMode mode) { return mode == PageMode::Definition ? definition_ : help_; }
 
     motrane::BrowserFactory makeBrowser_;
-    QStackedWidget* browsers_;
     Page definition_;
     Page help_;
     motrane::SiteAddresses addresses_;

@@ -68,7 +68,8 @@ private slots:
     void savingKeepsThePageSourceInTheChosenFile()
     {
         // The save button of the web page window asks where, proposing the word's name, and writes
-        // the page's source there in UTF-8, replacing a file already there.
+        // the page's source there in UTF-8; a file already there is replaced once the player says
+        // so, and "No" goes back to the dialog.
         QFETCH(QByteArray, langue);
         QFETCH(QByteArray, dicoref);
         QFETCH(QString, title);
@@ -79,10 +80,14 @@ private slots:
         const QString target = p.folder.file("zebu.html");
         p.folder.write("zebu.html", "an older page, longer than the new one by far, far, far, far, far");
         p.boxes.saveAs = target;
+        p.boxes.answers = {false, true};
         QTest::mouseClick(p.window->FormOrder->BtnEnregistrerPage, Qt::LeftButton);
-        QCOMPARE(p.boxes.boxes.size(), std::size_t(1));
+        QCOMPARE(p.boxes.boxes.size(), std::size_t(4));  // dialog, question (No), dialog, question (Yes)
         QCOMPARE(p.boxes.boxes.front().title, title);
         QCOMPARE(p.boxes.boxes.front().text, QStringLiteral("ZEBU.html"));  // the name proposed
+        QCOMPARE(p.boxes.boxes[2].text, QStringLiteral("zebu.html"));        // the dialog again, where it was left
+        QCOMPARE(p.boxes.folders.back(), QDir(p.folder.path()).absolutePath());
+        QVERIFY(p.boxes.boxes[3].text.contains(QStringLiteral("zebu.html")));
         QCOMPARE(p.boxes.lastFilter, filter);
         QCOMPARE(contents(target), p.definitionPage()->source.toUtf8());
         QVERIFY(!p.window->erreur);
