@@ -8,10 +8,12 @@
 
 namespace motrane {
 
-// Which letters of a word that a search found take its jokers. From the first letter on, each
-// letter takes one of the pool's (the rack, the imposed letters and the sequence) while one is
-// left, and a joker otherwise: the letters the pool runs short of, the later ones of a kind. The
-// score still counts them at their face value. Asked for the rows shown, not during the search.
+// Which letters of a word that a search found take its jokers. The imposed letters and the
+// sequence first keep their own letters where they stand in the word (at their place, or where
+// they are first found when placed anywhere); then, from the first letter on, each other letter
+// takes one of the pool's (the rack, the imposed letters and the sequence) while one is left, and
+// a joker otherwise: the letters the pool runs short of, the later ones of a kind. The score still
+// counts them at their face value. Asked for the rows shown, not during the search.
 class JokerLetters {
 public:
     explicit JokerLetters(const FinderQuery& query);
@@ -22,6 +24,7 @@ public:
 
 private:
     std::array<int, 256> pool_{};
+    std::array<Imposed, 3> imposed_;  // the two imposed letters and the sequence
 };
 
 }  // namespace motrane
