@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -683,16 +684,17 @@ private slots:
 
     void solverWindowIsCentredOnTheScreenWhenFirstShown()
     {
-        // The solver window first shows in the middle of the screen, frame included; shown again
-        // it stays where the player put it.
+        // The solver window first shows in the middle of the screen, frame included; on a screen
+        // narrower than the window (it is made for 1366 pixels, this screen has 1024) its left edge
+        // stays on the screen. Shown again it stays where the player put it.
         auto w = start("Standard", "Cooller", "francais");
         QVERIFY(w);
         w->ScrabbleSoluce1->trigger();
         QWidget* solver = w->FormSoluce;
         QVERIFY(QTest::qWaitForWindowExposed(solver));
         const QRect frame = solver->frameGeometry();
-        QVERIFY(frame.width() < kScreenWidth && frame.height() < kScreenHeight);
-        QCOMPARE(frame.topLeft(), QPoint((kScreenWidth - frame.width()) / 2, (kScreenHeight - frame.height()) / 2));
+        QVERIFY(frame.height() < kScreenHeight);
+        QCOMPARE(frame.topLeft(), QPoint(std::max(0, (kScreenWidth - frame.width()) / 2), (kScreenHeight - frame.height()) / 2));
         solver->move(frame.topLeft() + QPoint(-60, 40));
         const QPoint moved = solver->pos();
         solver->hide();

@@ -181,7 +181,8 @@ void TextPageBrowserTest::helpPageIsDrawnFromTheHelpFile()
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     QCoreApplication::processEvents();
     QVERIFY(page->PageText->document()->size().width() > 700);  // laid out at the window's width
-    QCOMPARE(page->PageText->horizontalScrollBar()->maximum(), 0);
+    // The scroll bars follow the layout once the window has settled.
+    QTRY_COMPARE(page->PageText->horizontalScrollBar()->maximum(), 0);
     qreal widest = 0;
     for (QTextBlock block = page->PageText->document()->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it)
