@@ -21,6 +21,7 @@
 #include "app/solver/GameRecordPanel.h"
 #include "app/solver/Motrane_Soluce.h"
 #include "app/solver/PiocheGroup.h"
+#include "app/solver/SearchController.h"
 #include "app/solver/SearchGroup.h"
 #include "app/solver/SearchRunner.h"
 #include "solver/BoardWords.h"
@@ -121,7 +122,7 @@ bool DuplicateController::start(std::uint64_t seed)
     shown_ = true;
     open();
     window_.clearBoard();
-    window_.clearResults();
+    window_.search().clearResults();
     record_.setTurns({});
     window_.GroupBox_partie->showDuplicate(&record_);
     spreadRecord();

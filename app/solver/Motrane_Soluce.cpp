@@ -11,11 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStatusBar>
-#include <QTimer>
 #include <QToolButton>
 
 #include "app/ScreenPlace.h"
@@ -32,9 +29,11 @@
 #include "app/solver/GameRecordPanel.h"
 #include "app/solver/OwnFont.h"
 #include "app/solver/PiocheGroup.h"
+#include "app/solver/SearchController.h"
 #include "app/solver/SearchGroup.h"
 #include "app/solver/SearchRunner.h"
 #include "app/solver/SolverStatusArea.h"
+#include "app/solver/SolverWindowControls.h"
 #include "app/solver/SolverWindowLayout.h"
 #include "app/solver/TileHints.h"
 #include "solver/BoardWords.h"
@@ -42,32 +41,25 @@
 #include "solver/MoveEntry.h"
 #include "solver/Rack.h"
 #include "solver/SavedGame.h"
-#include "solver/SearchProgress.h"
 #include "texts/DuplicateTexts.h"
 #include "texts/InterfaceTexts.h"
-#include "app/solver/SolverButton.h"
 #include "texts/NamedControl.h"
 #include "texts/TextApplier.h"
 
 using motrane::BoardView;
 using motrane::Candidate;
 using motrane::SolverMessage;
-using motrane::makeControl;
 
 namespace {
 
-constexpr int kButtonHeight = 25;
 constexpr int kSize = motrane::Board::kSize;
 const char* const kCaption = "Motrane 6.3.1 - Soluce";
-// A search shorter than this ends before the waiting panel would show.
-constexpr int kWaitingPanelDelayMs = 150;
 }  // namespace
 
 TFormSoluce::TFormSoluce(QWidget* parent)
     : QWidget(parent, Qt::Dialog)
     , wordLists_(std::make_unique<motrane::WordLists>())
     , runner_(new motrane::SearchRunner(*wordLists_, this))
-    , waitingTimer_(new QTimer(this))
     , game_(new motrane::GameController(this))
     , auto_(new motrane::AutoPlayer(*this, this))
 {
@@ -77,13 +69,10 @@ TFormSoluce::TFormSoluce(QWidget* parent)
     setAttribute(Qt::WA_StyledBackground);
     setFixedSize(kWidth, kHeight);
 
-    PanelPlateau = makeControl<BoardView>(this, "PanelPlateau", {7, 7, 425, 470});
-    GroupBox_pioche = makeControl<motrane::PiocheGroup>(this, "GroupBox_pioche", {7, 483, 252, 120});
-    GroupBox_Recherche = makeControl<motrane::SearchGroup>(this, "GroupBox_Recherche", {265, 483, 328, 120});
-    GroupBox_resultats = makeControl<motrane::CandidateList>(this, "GroupBox_resultats", {438, 7, 348, 470});
-    buildButtons();
-    buildStatusArea();
-    buildGameColumn();
+    status_ = motrane::SolverWindowControls::make(*this);
+    duplicate_ = new motrane::DuplicateController(*this, *GroupBox_duplicate,
+                                                  *new motrane::DuplicateRecordModel(this), this);
+    search_ = new motrane::SearchController(*this, *runner_, *auto_, *status_, this);
 
     // The design texts are the French ones.
     motrane::applyTexts(this, motrane::solverWindowTexts(), motrane::Language::French);
@@ -104,8 +93,6 @@ TFormSoluce::TFormSoluce(QWidget* parent)
     files_.setMessageBoxes(messages_);
     markSaved();
     game_->reset(gameState());
-    waitingTimer_->setSingleShot(true);
-    waitingTimer_->setInterval(kWaitingPanelDelayMs);
     connectPanels();
 }
 
@@ -116,59 +103,11 @@ const motrane::WordLists::List* TFormSoluce::AssigneListeMots(int i) const
     return wordLists_->AssigneListeMots(i);
 }
 
-void TFormSoluce::buildButtons()
-{
-    // Four buttons as high as the search group, evenly spaced.
-    const int top = GroupBox_Recherche->y();
-    const int bottom = GroupBox_Recherche->geometry().bottom() + 1;
-    const int gap = (bottom - top - 4 * kButtonHeight) / 3;
-    auto place = [&](const char* name, int index) {
-        return motrane::makeButton(this, name, {599, top + index * (kButtonHeight + gap), 187, kButtonHeight});
-    };
-    Btn_mot_choisi = place("Btn_mot_choisi", 0);
-    btn_open = place("btn_open", 1);
-    btn_save = place("btn_save", 2);
-    Btn_vider = motrane::makeButton(this, "Btn_vider", {599, bottom - kButtonHeight, 187, kButtonHeight});
-}
-
-void TFormSoluce::buildStatusArea()
-{
-    status_ = std::make_unique<motrane::SolverStatusArea>(this, kWidth);
-    ProgressBar = status_->ProgressBar;
-    StatusBarPioche = status_->StatusBarPioche;
-    StatusPanelPioche = status_->StatusPanelPioche;
-    StatusBar = status_->StatusBar;
-    StatusPanel1 = status_->StatusPanel1;
-    StatusPanel2 = status_->StatusPanel2;
-}
-
-void TFormSoluce::buildGameColumn()
-{
-    GroupBox_partie = makeControl<motrane::GameRecordPanel>(this, "GroupBox_partie", {792, 7, 350, 470});
-    GroupBox_sac = makeControl<motrane::DrawBagGroup>(this, "GroupBox_sac", {792, 483, 350, 120});
-    pioche_memo = GroupBox_sac->pioche_memo;
-    lbl_lettres = GroupBox_sac->lbl_lettres;
-    btn_tirage = GroupBox_sac->btn_tirage;
-    btn_auto = GroupBox_sac->btn_auto;
-    lbl_score = GroupBox_sac->lbl_score;
-    GroupBox_duplicate = makeControl<motrane::DuplicatePanel>(this, "GroupBox_duplicate", GroupBox_sac->geometry());
-    GroupBox_duplicate->hide();
-    duplicate_ = new motrane::DuplicateController(*this, *GroupBox_duplicate,
-                                                  *new motrane::DuplicateRecordModel(this), this);
-
-    Memo1 = makeControl<QPlainTextEdit>(this, "Memo1", {7, 7, 260, 262});
-    Memo1->setReadOnly(true);
-    Memo1->hide();
-    ListBoxPioche = makeControl<QListWidget>(this, "ListBoxPioche", {7, 7, 30, 100});
-    ListBoxPioche->hide();
-}
-
 void TFormSoluce::connectPanels()
 {
     using motrane::CandidateList;
     using motrane::PiocheGroup;
     using motrane::SearchGroup;
-    using motrane::SearchRunner;
     connect(PanelPlateau, &BoardView::squareClicked, this, [this](int x, int y) { fondMouseDown(x, y); });
     connect(PanelPlateau, &BoardView::tilePressed, this, &TFormSoluce::PSMouseDown);
     connect(PanelPlateau, &BoardView::arrowClicked, this, &TFormSoluce::flecheClick);
@@ -239,13 +178,6 @@ void TFormSoluce::connectPanels()
         game_->step(kind, gameState());
     });
     connect(typing_, &BoardTyping::noArrow, this, [this] { inform(message(SolverMessage::NoArrow)); });
-
-    connect(runner_, &SearchRunner::finished, this, &TFormSoluce::searchFinished);
-    connect(runner_, &SearchRunner::progress, this, &TFormSoluce::showSearchProgress);
-    connect(waitingTimer_, &QTimer::timeout, this, [this] {
-        if (runner_->searching())
-            GroupBox_resultats->showWaiting(true);
-    });
 }
 
 QString TFormSoluce::message(SolverMessage id) const
@@ -298,8 +230,8 @@ void TFormSoluce::affiche_restantes()
 
 void TFormSoluce::boardChanged()
 {
-    abandonSearch();
-    clearResults();
+    search_->abandon();
+    search_->clearResults();
     PanelPlateau->fond->refresh();
     markRefusedWords();
     // A tile laid or taken off under the arrow changes how the arrow is drawn.
@@ -380,8 +312,8 @@ void TFormSoluce::Edit_piocheChange()
     preview_.clear();
     PanelPlateau->marks->setOutlines({});
     PanelPlateau->layOutRack(pioche, language_);
-    abandonSearch();
-    clearResults();
+    search_->abandon();
+    search_->clearResults();
 }
 
 void TFormSoluce::pioche_lettres()
@@ -410,12 +342,6 @@ void TFormSoluce::RangeLettres()
 
 // ---------------------------------------------------------------- the search and the list
 
-void TFormSoluce::clearResults()
-{
-    GroupBox_resultats->clear();
-    status_->clearSearchTexts();
-}
-
 void TFormSoluce::Btn_chercherClick()
 {
     // A duplicate game is played without the search's help.
@@ -426,85 +352,7 @@ void TFormSoluce::Btn_chercherClick()
         GroupBox_pioche->Edit_pioche->setFocus();
         return;
     }
-    if (!stop && !joue_auto) {
-        // The button says "Arrêter": the search ends early and shows what it found.
-        stop = true;
-        GroupBox_Recherche->showSearching(false, language_);
-        runner_->stop();
-        return;
-    }
-    startSearch();
-}
-
-void TFormSoluce::startSearch()
-{
-    RangeLettres();
-    clearResults();
-    scoremax = 0;
-    best_mot.clear();
-    StatusPanel2->setText(message(SolverMessage::WordsFound) + QLatin1Char('0'));
-    stop = false;
-    GroupBox_Recherche->showSearching(true, language_);
-    ProgressBar->setValue(0);
-    const motrane::SearchRequest request{pioche.toStdString(), GroupBox_Recherche->lengthChoice(),
-                                         language_ == motrane::Language::None ? motrane::Language::French : language_};
-    runner_->start(plateau, request);
-    waitingTimer_->start();
-}
-
-void TFormSoluce::searchFinished(const motrane::SearchResult& result)
-{
-    waitingTimer_->stop();
-    ProgressBar->setValue(0);
-    StatusPanel1->setText(message(SolverMessage::SearchComplete));
-    if (!joue_auto) {
-        GroupBox_Recherche->showSearching(false, language_);
-        stop = true;
-    }
-    scoremax = result.scoremax;
-    best_mot = result.best_mot;
-    StatusPanel2->setText(foundSummary(result.found, scoremax, best_mot));
-    GroupBox_resultats->showSearchResult(result.rows);
-    GroupBox_resultats->showWaiting(false);
-    if (auto_->turnRunning())
-        auto_->searchEnded(scoremax);
-}
-
-void TFormSoluce::showSearchProgress(const motrane::SearchProgress& where)
-{
-    ProgressBar->setValue(static_cast<int>(where.done * ProgressBar->maximum()));
-    const SolverMessage phase = where.phase == motrane::SearchPhase::CrossingWords ? SolverMessage::SearchingCrossing
-                                                                                    : SolverMessage::SearchingWhole;
-    StatusPanel1->setText(message(phase).arg(where.length));
-    StatusPanel2->setText(foundSummary(where.found, where.scoremax, where.best_mot));
-}
-
-QString TFormSoluce::foundSummary(int found, int points, const std::string& word) const
-{
-    QString summary = message(SolverMessage::WordsFound) + QString::number(found);
-    if (found > 0) {
-        summary += message(SolverMessage::BestScore) + QString::number(points) + message(SolverMessage::BestWord) +
-                   QString::fromStdString(word);
-    }
-    return summary;
-}
-
-void TFormSoluce::abandonSearch()
-{
-    if (!runner_->searching())
-        return;
-    runner_->discard();
-    showSearchIdle();
-    auto_->turnAbandoned();
-}
-
-void TFormSoluce::showSearchIdle()
-{
-    waitingTimer_->stop();
-    stop = true;
-    GroupBox_Recherche->showSearching(false, language_);
-    GroupBox_resultats->showWaiting(false);
-    ProgressBar->setValue(0);
+    search_->startOrStop();
 }
 
 void TFormSoluce::stopAll()
@@ -514,7 +362,7 @@ void TFormSoluce::stopAll()
     const bool searching = runner_->searching();
     runner_->cancel();
     if (searching)
-        showSearchIdle();
+        search_->showIdle();
 }
 
 void TFormSoluce::ListViewSelectItem(const Candidate& row)
@@ -545,7 +393,7 @@ void TFormSoluce::Btn_mot_choisiClick()
     if (preview_.empty()) {
         // A board click has put the previewed tiles back on the rack: none lies on the board to be
         // played. The list and the arrows go as after a move, and nothing is laid.
-        clearResults();
+        search_->clearResults();
         PanelPlateau->hideArrows();
         return;
     }
@@ -613,10 +461,10 @@ bool TFormSoluce::searchRack()
 {
     if (!motrane::Rack(pioche.toStdString()).canSearch()) {
         scoremax = 0;
-        clearResults();
+        search_->clearResults();
         return false;
     }
-    startSearch();
+    search_->start();
     return true;
 }
 

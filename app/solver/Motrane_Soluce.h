@@ -28,7 +28,6 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
-class QTimer;
 
 namespace motrane {
 class BoardTyping;
@@ -42,10 +41,9 @@ class GameController;
 class GameRecordPanel;
 class PiocheGroup;
 class SearchGroup;
+class SearchController;
 class SearchRunner;
 class SolverStatusArea;
-struct SearchProgress;
-struct SearchResult;
 }  // namespace motrane
 
 // The board solver window: a game position on the board, the rack and the draw bag, the move
@@ -110,6 +108,8 @@ public:
     // The draw bag ("Tirage" and automatic play draw from it).
     motrane::DrawBag& drawBag() { return drawBag_; }
     motrane::SearchRunner& searchRunner() { return *runner_; }
+    // The search from its start to its end, and the candidate list it fills.
+    motrane::SearchController& search() { return *search_; }
 
     // The panels and controls.
     motrane::BoardView* PanelPlateau;
@@ -190,6 +190,8 @@ public slots:
     void DefinitionClick(const QString& word);
 
 public:
+    // The rack tiles back on the rack: no preview on the board, no definition of a row.
+    void RangeLettres();
     // Loads the saved game `file`: the whole file is read and checked first, and a file that is
     // refused leaves the board as it was. True when the game was loaded; it then counts as saved.
     bool loadGame(const QString& file);
@@ -213,9 +215,6 @@ private:
     // A duplicate game drives the window's board, rack and record through the window's own steps.
     friend class motrane::DuplicateController;
 
-    void buildButtons();
-    void buildStatusArea();
-    void buildGameColumn();
     void connectPanels();
 
     QString message(motrane::SolverMessage id) const;
@@ -225,8 +224,6 @@ private:
     // Every change of the board ends here: the picture, the marks and the candidate list follow.
     void boardChanged();
     void markRefusedWords();
-    void RangeLettres();
-    void clearResults();
     void showBag();
     void showMemo(const std::string& text);
     // Replaces the board by a game read from a file, which then counts as saved.
@@ -251,14 +248,6 @@ private:
     // The remaining letters from the full set of the interface language, less the tiles on the board.
     void countRemainingLetters();
 
-    void startSearch();
-    void showSearchProgress(const motrane::SearchProgress& where);
-    void searchFinished(const motrane::SearchResult& result);
-    // " Mots trouvés: n", then the best score and word once a move is found.
-    QString foundSummary(int found, int points, const std::string& word) const;
-    // A search whose board or rack changed: its result is dropped and the window is idle again.
-    void abandonSearch();
-    void showSearchIdle();
     void stopAll();
 
     // What automatic play asks of the window, turn after turn.
@@ -284,10 +273,10 @@ private:
     std::vector<motrane::PlacedTile> preview_;
     bool autoPlayedOnce_ = false;
     bool shownOnce_ = false;
-    QTimer* waitingTimer_;
     motrane::GameController* game_;
     motrane::AutoPlayer* auto_;
     motrane::DuplicateController* duplicate_ = nullptr;
     motrane::BoardTyping* typing_ = nullptr;
     std::unique_ptr<motrane::SolverStatusArea> status_;
+    motrane::SearchController* search_ = nullptr;
 };
