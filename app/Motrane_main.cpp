@@ -285,6 +285,13 @@ void TfMain::showRightsMessage() const
         motrane::MessageBoxes::Look::Skinned);
 }
 
+void TfMain::removeWriteLeftovers() const
+{
+    // A run killed while it wrote left its temporary file: those of ours go, in the folders we
+    // write to (the configuration's, the lists', the index images', never a saved game's).
+    motrane::removeStaleTemporaries(places_->foldersWrittenTo());
+}
+
 void TfMain::readConfiguration()
 {
     motrane::IniFile ini(places_->configurationFile());
@@ -396,6 +403,7 @@ bool TfMain::FormCreate()
         showRightsMessage();
         return false;
     }
+    removeWriteLeftovers();
 
     stop = true;
     applyWindowCaptions();

@@ -195,6 +195,8 @@ private:
 
     bool installationComplete() const;
     void showRightsMessage() const;
+    // Removes the temporary files that a killed run left in the folders the program writes to.
+    void removeWriteLeftovers() const;
     void readConfiguration();
     void writeConfiguration() const;
     void keepFrameWhereSaved();

@@ -1,9 +1,11 @@
 #include "lexicon/AtomicFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +16,8 @@ namespace {
 
 constexpr int kMaxLinkHops = 40;
 constexpr int kNameAttempts = 100;
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kSuffixLength = 8;
 
 // The path that `file` finally names once every symbolic link on it is followed; the last one
 // may lead to a file that does not exist yet. False, with `error` set, on a loop or an odd link.
@@ -46,7 +50,7 @@ std::string temporarySuffix()
                          static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string suffix;
-    for (int i = 0; i < 8; ++i) {
+    for (std::size_t i = 0; i < kSuffixLength; ++i) {
         suffix += digits[seed % 36];
         seed /= 36;
     }
@@ -63,7 +67,7 @@ int closeKeepingErrno(int fd)
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {}
+AtomicFile::AtomicFile(std::filesystem::path target, Links links) : target_(std::move(target)), links_(links) {}
 
 AtomicFile::~AtomicFile() { abort(); }
 
@@ -90,10 +94,15 @@ bool AtomicFile::open()
     if (target_.empty())
         return fail("write", ENOENT);
     int error = 0;
-    if (!followLinks(target_, destination_, error))
+    if (links_ == Links::Replace)
+        destination_ = target_;
+    else if (!followLinks(target_, destination_, error))
         return fail("follow the link", error);
     struct stat existing {};
-    const bool exists = ::stat(destination_.c_str(), &existing) == 0;
+    bool exists = ::lstat(destination_.c_str(), &existing) == 0;
+    // A link of ours to replace is no file whose permissions we keep.
+    if (exists && S_ISLNK(existing.st_mode) && links_ == Links::Replace)
+        exists = false;
     if (exists && !S_ISREG(existing.st_mode))
         return failBecause("replace", "it is not a regular file");
 
@@ -101,7 +110,7 @@ bool AtomicFile::open()
     for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
         std::string name(1, '.');
         name += destination_.filename().string();
-        name += ".tmp-";
+        name += kTemporaryMark;
         name += temporarySuffix();
         temporary_ = folder / name;
         // 0666 under the umask: a new file gets the permissions an ordinary write would give it.
@@ -117,10 +126,11 @@ bool AtomicFile::open()
         return fail("write", EEXIST);
     }
     if (exists) {
-        // The replacement keeps the owner (when we may set it) and the permissions of the old file.
+        // The replacement keeps the owner (when we may set it) and the permissions of the old
+        // file, but never makes a program that runs as its owner or group: what we write is data.
         if (::geteuid() == 0 && ::fchown(fd_, existing.st_uid, existing.st_gid) != 0)
             return fail("keep the owner of", errno);
-        if (::fchmod(fd_, existing.st_mode & 07777) != 0)
+        if (::fchmod(fd_, existing.st_mode & 07777 & ~static_cast<mode_t>(S_ISUID | S_ISGID)) != 0)
             return fail("keep the permissions of", errno);
     }
     return true;
@@ -185,10 +195,11 @@ void AtomicFile::abort()
     }
 }
 
-bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error) noexcept
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error,
+                         AtomicFile::Links links) noexcept
 {
     try {
-        AtomicFile out(file);
+        AtomicFile out(file, links);
         if (out.open() && out.write(bytes) && out.commit())
             return true;
         error = out.error();
@@ -199,6 +210,46 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view byt
         }
     }
     return false;
+}
+
+bool isAtomicFileTemporary(std::string_view name)
+{
+    if (name.size() < 1 + 1 + kTemporaryMark.size() + kSuffixLength || name.front() != '.')
+        return false;
+    const std::string_view suffix = name.substr(name.size() - kSuffixLength);
+    const bool suffixOk = std::all_of(suffix.begin(), suffix.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+    return suffixOk && name.substr(name.size() - kSuffixLength - kTemporaryMark.size(), kTemporaryMark.size()) == kTemporaryMark;
+}
+
+std::size_t removeStaleTemporaries(const std::vector<std::filesystem::path>& folders,
+                                   std::chrono::seconds minimumAge) noexcept
+{
+    std::size_t removed = 0;
+    const auto now = std::chrono::system_clock::now();
+    for (const std::filesystem::path& folder : folders) {
+        DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
+        if (!dir)
+            continue;
+        const int dirFd = ::dirfd(dir);
+        while (const dirent* entry = ::readdir(dir)) {
+            if (!isAtomicFileTemporary(entry->d_name))
+                continue;
+            struct stat st {};
+            if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+                continue;
+            const auto changed = std::chrono::system_clock::time_point(
+                std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                    std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+            if (now - changed < minimumAge)
+                continue;
+            if (::unlinkat(dirFd, entry->d_name, 0) == 0)
+                ++removed;
+        }
+        ::closedir(dir);
+    }
+    return removed;
 }
 
 }  // namespace motrane

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -77,6 +78,39 @@ private slots:
         QCOMPARE(w->wordCheck->title(), QStringLiteral(" Vérifier la présence d'un mot dans le dictionnaire ODS "));
         QVERIFY(w->FormSoluce->wordLists().contains("ZEBU"));
         QVERIFY(messages.boxes.empty());
+    }
+
+    void startUpRemovesTheWritersLeftoversInItsOwnFoldersOnly()
+    {
+        // Past bug: temporary files of writes cut short by a kill piled up for good (80 after 150
+        // kills during saves). Start-up removes ours older than ten minutes in the configuration's
+        // and the lists' folders; a younger one, other names and a saved game's folder stay.
+        struct Entry {
+            QString name;
+            int ageSeconds;
+            bool removed;
+        };
+        const Entry entries[] = {
+            {".Motrane_Conf.ini.tmp-aaaa1111", 3600, true},
+            {"Dicos/SOW/.Motrane_index.bin.tmp-bbbb2222", 3600, true},
+            {"Dicos/ODS7/.Motrane_index.bin.tmp-cccc3333", 3600, true},
+            {"Dicos/TWL/.Motrane_index.bin.tmp-dddd4444", 60, false},
+            {"Parties/.partie.mtp.tmp-eeee5555", 3600, false},
+            {"Dicos/SOW/notes.tmp-ffff6666", 3600, false},
+        };
+        for (const Entry& e : entries) {
+            QVERIFY(QDir().mkpath(QFileInfo(folder->file(e.name)).absolutePath()));
+            folder->write(e.name, "half written");
+            struct timespec times[2];
+            ::clock_gettime(CLOCK_REALTIME, &times[0]);
+            times[0].tv_sec -= e.ageSeconds;
+            times[1] = times[0];
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder->file(e.name)).constData(), times, 0), 0);
+        }
+        auto w = start();
+        QVERIFY(w->isVisible());
+        for (const Entry& e : entries)
+            QVERIFY2(QFileInfo::exists(folder->file(e.name)) != e.removed, qPrintable(e.name));
     }
 
     void choosingTwlOnThePanelSwitchesAndIsRememberedAtClose()
