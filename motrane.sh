@@ -12,14 +12,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 BUILD_DIR=${MOTRANE_BUILD_DIR:-build}
-PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxxhash-dev
           qt6-webengine-dev libqt6webenginecore6-bin
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool imagemagick
           qt6-translations-l10n
           dpkg-dev lintian appstream bash-completion)
 
-FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
-FUZZ_TARGETS=(saved_game gcg_reader configuration dictionary_loader move_search duplicate_answers)
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev pkg-config libxxhash-dev)
+FUZZ_TARGETS=(saved_game gcg_reader configuration dictionary_loader move_search duplicate_answers index_image)
 
 install_missing() {
   local missing=()
@@ -84,6 +84,8 @@ case "${1:-run}" in
       [ "$t" = move_search ] && extra=(-max_len=128)
       # A configuration file is a few hundred bytes; a kilobyte holds dozens of lines and sections.
       [ "$t" = configuration ] && extra=(-max_len=1024)
+      # The image of the mini lists takes a few kilobytes.
+      [ "$t" = index_image ] && extra=(-max_len=16384)
       "$fuzz_dir/bin/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 "${extra[@]}" \
         -artifact_prefix="$work/artifacts/" "$work/corpus" "fuzz/corpus/$t"
     done

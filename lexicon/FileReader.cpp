@@ -1,5 +1,6 @@
 #include "lexicon/FileReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -140,28 +141,42 @@ FileContents read(const std::filesystem::path& file, std::uintmax_t byteLimit)
     return result;
 }
 
-FileContents readInto(const std::filesystem::path& file, std::uintmax_t byteLimit,
-                      const std::function<char*(std::size_t size)>& place)
+FileContents readInto(const std::filesystem::path& file, std::uintmax_t byteLimit, const FilePlacement& place,
+                      std::size_t headBytes)
 {
     Descriptor fd;
     std::uintmax_t size = 0;
     if (auto failure = openCarefully(file, byteLimit, fd, size))
         return std::move(*failure);
-    char* const out = place(static_cast<std::size_t>(size));
+    // One byte more than the size is asked for at the end, to see whether the file has grown.
+    auto readSome = [&fd](char* into, std::size_t wanted) {
+        for (;;) {
+            const ssize_t n = ::read(fd.get(), into, wanted);
+            if (n >= 0 || errno != EINTR)
+                return n;
+        }
+    };
+    std::string head(static_cast<std::size_t>(std::min<std::uintmax_t>(headBytes, size)), '\0');
+    for (std::size_t got = 0; got < head.size();) {
+        const ssize_t n = readSome(head.data() + got, head.size() - got);
+        if (n < 0)
+            return unreadable(file, std::strerror(errno));
+        if (n == 0)
+            return unreadable(file, "it shrank while it was read");
+        got += static_cast<std::size_t>(n);
+    }
+    char* const out = place(static_cast<std::size_t>(size), head);
     if (!out)
-        return unreadable(file, "there is no room for it");
-    std::uintmax_t done = 0;
+        return unreadable(file, "its contents were refused");
+    std::copy(head.begin(), head.end(), out);
+    std::uintmax_t done = head.size();
     for (;;) {
-        // One byte more than the size is asked for, to see whether the file has grown.
         char extra = 0;
         char* const into = done < size ? out + done : &extra;
         const std::size_t wanted = done < size ? static_cast<std::size_t>(size - done) : 1;
-        const ssize_t n = ::read(fd.get(), into, wanted);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t n = readSome(into, wanted);
+        if (n < 0)
             return unreadable(file, std::strerror(errno));
-        }
         if (n == 0)
             break;
         if (done == size)
@@ -198,9 +213,9 @@ FileContents readFileCarefully(const std::filesystem::path& file, std::uintmax_t
 }
 
 FileContents readFileCarefullyInto(const std::filesystem::path& file, std::uintmax_t byteLimit,
-                                   const std::function<char*(std::size_t size)>& place) noexcept
+                                   const FilePlacement& place, std::size_t headBytes) noexcept
 {
-    return guarded(file, [&] { return readInto(file, byteLimit, place); });
+    return guarded(file, [&] { return readInto(file, byteLimit, place, headBytes); });
 }
 
 }  // namespace motrane

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace motrane {
 
@@ -33,11 +34,15 @@ inline constexpr std::uintmax_t kGcgByteLimit = 1024 * 1024;
 // Refuses folders, FIFOs, sockets and devices without ever blocking on them; never throws.
 FileContents readFileCarefully(const std::filesystem::path& file, std::uintmax_t byteLimit) noexcept;
 
+// Gives where the `size` bytes of a file go, having seen its first bytes `head`; nullptr refuses it.
+using FilePlacement = std::function<char*(std::size_t size, std::string_view head)>;
+
 // The same careful read into memory that the caller provides (large data kept in memory of its
-// own kind): `place` is called once with the file's size and gives where that many bytes go, or
-// nullptr to refuse. The result's bytes stay empty. A file whose size changes while it is read
-// fails as Unreadable.
+// own kind): the first `headBytes` bytes (fewer in a shorter file) are read, then `place` is
+// called once with the file's size and those bytes, and gives where the whole file goes (the
+// head included), or nullptr to refuse it unread. The result's bytes stay empty. A file whose
+// size changes while it is read fails as Unreadable.
 FileContents readFileCarefullyInto(const std::filesystem::path& file, std::uintmax_t byteLimit,
-                                   const std::function<char*(std::size_t size)>& place) noexcept;
+                                   const FilePlacement& place, std::size_t headBytes = 0) noexcept;
 
 }  // namespace motrane

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "lexicon/AtomicFile.h"
@@ -624,7 +625,7 @@ void sortKeys(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& spar
 
 }  // namespace
 
-MoveSearch::MoveSearch(const WordLists& lists) : lists_(lists) {}
+MoveSearch::MoveSearch(const WordLists& lists) : lists_(lists), imageByteLimit_(WordGraph::kImageByteLimit) {}
 
 void MoveSearch::writeRows(const std::vector<std::uint64_t>& keys, std::vector<Candidate>& rows) const
 {
@@ -664,7 +665,7 @@ MoveSearch::~MoveSearch() = default;
 
 void MoveSearch::readImageAhead(std::filesystem::path folder)
 {
-    auto read = [file = folder / kIndexImageName] { return WordGraph::readImage(file); };
+    auto read = [file = folder / kIndexImageName, limit = imageByteLimit_] { return WordGraph::readImage(file, limit); };
     ahead_ = std::make_unique<detail::ImageAhead>(
         detail::ImageAhead{std::move(folder), std::async(std::launch::async, std::move(read))});
 }
@@ -690,17 +691,22 @@ void MoveSearch::prepare()
             if (*from == earlyFolder)
                 graph = std::move(early);
             else
-                graph = WordGraph::readImage(*from / kIndexImageName);
+                graph = WordGraph::readImage(*from / kIndexImageName, imageByteLimit_);
             if (graph && !graph->madeFrom(lists_, checksum))
                 graph.reset();
         }
         const bool built = !graph;
+        inMemoryOnly_ = false;
         if (built) {
             graph = WordGraph::build(lists_, checksum);
-            // Without an image the next start builds the index again; nothing else is lost.
+            // Without an image the next start builds the index again; nothing else is lost. An
+            // image that could not be read back is not written at all. The image is ours: a
+            // link at its name is replaced, never followed out of the folder.
             std::string error;
-            if (!folder.empty())
-                writeFileAtomically(folder / kIndexImageName, graph->image(), error);
+            inMemoryOnly_ = !folder.empty() && graph->image().size() > imageByteLimit_;
+            inMemoryOnlyUntold_ = inMemoryOnly_;
+            if (!folder.empty() && !inMemoryOnly_)
+                writeFileAtomically(folder / kIndexImageName, graph->image(), error, AtomicFile::Links::Replace);
         }
         fromImage_ = !built;
         graph_ = std::make_unique<WordGraph>(std::move(*graph));
@@ -750,6 +756,7 @@ SearchResult MoveSearch::search(const Board& board, const SearchRequest& request
         return result;
     }
     prepare();
+    result.indexNotKept = std::exchange(inMemoryOnlyUntold_, false);
 
     std::vector<std::uint64_t>& keys = buffers_->keys;
     keys.clear();

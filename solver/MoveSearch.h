@@ -45,8 +45,13 @@ public:
     // index folder, an image of the index kept there is read if it matches the lists, else the
     // one in their shipped index folder; otherwise the index is built and its image written in
     // the index folder for the next start (an image that cannot be read or written is simply
-    // built again).
+    // built again; one larger than imageByteLimit() is not written, and the next search result
+    // says so once).
     void prepare();
+
+    // The largest index image read or written.
+    std::uintmax_t imageByteLimit() const { return imageByteLimit_; }
+    void setImageByteLimit(std::uintmax_t bytes) { imageByteLimit_ = bytes; }
 
     // Starts reading the index image kept in `folder` on a thread of its own, while the lists
     // are being loaded; the next prepare() (or search) takes the index so read when it was made
@@ -55,6 +60,8 @@ public:
 
     // True when the word index in use was read from an image rather than built.
     bool indexReadFromImage() const { return fromImage_; }
+    // True when the word index in use was built and is too large to keep as an image.
+    bool indexKeptInMemoryOnly() const { return inMemoryOnly_; }
 
 private:
     // The rank of a key's word in the index, looked up when the key holds its node instead.
@@ -70,7 +77,10 @@ private:
     std::unique_ptr<detail::ImageAhead> ahead_;
     std::uint64_t generation_ = 0;
     std::size_t indexedWords_ = 0;
+    std::uintmax_t imageByteLimit_;
     bool fromImage_ = false;
+    bool inMemoryOnly_ = false;
+    bool inMemoryOnlyUntold_ = false;  // no search result has said so yet
 };
 
 }  // namespace motrane

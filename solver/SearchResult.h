@@ -17,6 +17,7 @@ struct SearchResult {
     int found = 0;
     bool noLetters = false;       // the rack held nothing but blanks: no search was run
     bool stopped = false;         // a stop was asked for: the rows are those found until then
+    bool indexNotKept = false;    // this search built the word index, too large to keep for the next start
 };
 
 }  // namespace motrane

@@ -6,7 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "lexicon/Checksum.h"
+#include <xxhash.h>
+
 #include "lexicon/FileReader.h"
 #include "lexicon/WordLists.h"
 
@@ -25,7 +26,7 @@ struct Header {
     std::uint32_t version;
     std::uint32_t headerBytes;
     std::uint64_t listsChecksum;
-    std::uint64_t payloadChecksum;
+    std::uint64_t imageHash;  // of the whole image, this field read as 0
     std::uint32_t nodeCount;
     std::uint32_t leftCount;
     std::uint32_t wordCount;
@@ -39,11 +40,9 @@ static_assert(sizeof(WordGraph::WordText) == 16);
 
 constexpr char kMagic[8] = {'M', 'O', 'T', 'R', 'I', 'D', 'X', '\n'};
 // Any change to the layout or to what the graph means changes this number.
-constexpr std::uint32_t kVersion = 5;
+constexpr std::uint32_t kVersion = 6;
 // Node ids travel in 31 bits of a search's sort keys.
 constexpr std::uint64_t kMaxNodes = std::uint64_t{1} << 31;
-// Far above the image of any list the loader accepts.
-constexpr std::uintmax_t kImageByteLimit = std::uintmax_t{1} << 31;
 
 std::uint64_t roundUp8(std::uint64_t n) { return (n + 7) / 8 * 8; }
 
@@ -248,7 +247,27 @@ private:
     std::vector<std::uint32_t> table_;
 };
 
-std::uint64_t payloadChecksum(std::string_view bytes) { return checksum64(bytes.substr(sizeof(Header))); }
+// The hash of a whole image (XXH3, a few milliseconds for the bundled lists): the header with
+// its own hash field as 0, then the rest. Any damage to any byte shows in it.
+std::uint64_t imageHash(std::string_view image)
+{
+    Header header;
+    std::memcpy(&header, image.data(), sizeof header);
+    header.imageHash = 0;
+    const std::uint64_t headerHash = XXH3_64bits(&header, sizeof header);
+    return XXH3_64bits_withSeed(image.data() + sizeof header, image.size() - sizeof header, headerHash);
+}
+
+// The header of an image that may be read: ours, of this version, naming parts that make up
+// exactly `size` bytes.
+bool headerFits(const Header& header, std::uint64_t size)
+{
+    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kVersion ||
+        header.headerBytes != sizeof(Header) || header.unused != 0)
+        return false;
+    return layoutFor(header.nodeCount, header.leftCount, header.wordCount, header.moreCount, header.branchCount)
+               .total == size;
+}
 
 void tooLarge() { throw std::length_error("a word list is too large to index"); }
 
@@ -430,28 +449,27 @@ WordGraph WordGraph::build(const WordLists& lists, std::uint64_t listsChecksum)
     for (int n = kMinWordLength; n <= kMaxWordLength; ++n)
         header.listSizes[n] = static_cast<std::uint32_t>(lists.words(n).size());
     std::memcpy(out, &header, sizeof header);
-    header.payloadChecksum = payloadChecksum(graph.image());
+    header.imageHash = imageHash(graph.image());
     std::memcpy(out, &header, sizeof header);
     graph.attach();
     return graph;
 }
 
-std::optional<WordGraph> WordGraph::readImage(const std::filesystem::path& file)
+std::optional<WordGraph> WordGraph::readImage(const std::filesystem::path& file, std::uintmax_t byteLimit)
 {
     WordGraph graph;
-    const FileContents read = readFileCarefullyInto(file, kImageByteLimit, [&graph](std::size_t size) {
-        return size >= sizeof(Header) && graph.bytes_.allocate(size) ? graph.bytes_.data() : nullptr;
-    });
-    if (!read.ok())
+    const auto place = [&graph](std::size_t size, std::string_view head) -> char* {
+        Header header;
+        if (head.size() != sizeof header)
+            return nullptr;
+        std::memcpy(&header, head.data(), sizeof header);
+        return headerFits(header, size) && graph.bytes_.allocate(size) ? graph.bytes_.data() : nullptr;
+    };
+    if (!readFileCarefullyInto(file, byteLimit, place, sizeof(Header)).ok())
         return std::nullopt;
     Header header;
     std::memcpy(&header, graph.bytes_.data(), sizeof header);
-    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kVersion ||
-        header.headerBytes != sizeof(Header) || header.unused != 0)
-        return std::nullopt;
-    const Layout layout =
-        layoutFor(header.nodeCount, header.leftCount, header.wordCount, header.moreCount, header.branchCount);
-    if (layout.total != graph.bytes_.size() || header.payloadChecksum != payloadChecksum(graph.image()))
+    if (header.imageHash != imageHash(graph.image()))
         return std::nullopt;
     graph.attach();
     if (!graph.holdsTogether())

@@ -47,9 +47,15 @@ public:
     // `listsChecksum` is lists.contentChecksum(), kept so that an image can be matched later.
     static WordGraph build(const WordLists& lists, std::uint64_t listsChecksum);
 
+    // The largest image file read back: far above the image of any list of the bundled kind.
+    static constexpr std::uintmax_t kImageByteLimit = std::uintmax_t{1} << 31;
+
     // The index kept in the image file `file` when every part of it checks out; nothing
-    // otherwise. Never trusts the bytes: sizes, checksum and every link are checked.
-    static std::optional<WordGraph> readImage(const std::filesystem::path& file);
+    // otherwise. Never trusts the bytes: the header is checked against the file's size before
+    // the rest is read (a file over `byteLimit` or of another size is never read whole), then
+    // the hash of the whole image and every link.
+    static std::optional<WordGraph> readImage(const std::filesystem::path& file,
+                                              std::uintmax_t byteLimit = kImageByteLimit);
 
     // True when the index was built from lists equal to `lists` (`listsChecksum` being
     // lists.contentChecksum()).

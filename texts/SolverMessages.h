@@ -17,6 +17,7 @@ enum class SolverMessage {
     SearchComplete,
     SearchingCrossing,    // %1: the word length
     SearchingWhole,       // %1: the word length
+    IndexNotKept,         // after SearchComplete, once, when the word index is too large to keep
     WordsFound,
     BestScore,
     BestWord,

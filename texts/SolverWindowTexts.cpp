@@ -83,6 +83,8 @@ constexpr MessageText kMessages[] = {
     {SolverMessage::SearchComplete, " Recherche terminée.", " Search complete."},
     {SolverMessage::SearchingCrossing, " Recherche de mots croisés de %1 lettres en cours...", " Searching for %1-letters crossed words..."},
     {SolverMessage::SearchingWhole, " Recherche de mots entiers de %1 lettres en cours...", " Searching for %1-letters whole words..."},
+    {SolverMessage::IndexNotKept, " L'index de cette liste est trop grand pour être gardé: il sera refait au prochain démarrage.",
+     " This list's index is too large to keep: it will be built again at the next start."},
     {SolverMessage::WordsFound, " Mots trouvés: ", " Words found: "},
     {SolverMessage::BestScore, " - Meilleur score: ", " - Best score: "},
     {SolverMessage::BestWord, " - Mot: ", " - Word: "},

@@ -75,7 +75,8 @@ void SearchController::finished(const SearchResult& result)
     const Language language = window_.language();
     waitingTimer_->stop();
     status_.ProgressBar->setValue(0);
-    status_.StatusPanel1->setText(message(SolverMessage::SearchComplete));
+    status_.StatusPanel1->setText(message(SolverMessage::SearchComplete) +
+                                  (result.indexNotKept ? message(SolverMessage::IndexNotKept) : QString()));
     if (!window_.joue_auto) {
         window_.GroupBox_Recherche->showSearching(false, language);
         window_.stop = true;

@@ -1,9 +1,15 @@
 // motrane-cli solve, run as a player would run it, on the small lists of tests/data/solver-cli.
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "CliRunner.h"
+#include "ScratchFolder.h"
 
 namespace motrane::test {
 
@@ -48,6 +54,44 @@ TEST(SolveCommand, EnglishListsUseEnglishLetterValues)
     // AH and HA take the blank for their H and score 1 x 2.
     EXPECT_EQ(run.out, "KAKAS\tH\t4\tH\t5\t26\nKAKAS\tD\t8\tV\t5\t26\nAH\tH\t8\tH\t2\t2\nAH\tH\t8\tV\t2\t2\n"
                        "HA\tH\t8\tH\t2\t2\nHA\tH\t8\tV\t2\t2\n");
+}
+
+// Lists of one file per length in a scratch folder: `lines` for the files named, empty files else.
+void writeLists(const ScratchFolder& folder, const std::string& list, const std::vector<std::pair<int, std::string>>& files)
+{
+    for (int n = 2; n <= 15; ++n)
+        folder.write("Dicos/" + list + "/dico" + std::to_string(n) + ".txt", "");
+    for (const auto& [n, text] : files)
+        folder.write("Dicos/" + list + "/dico" + std::to_string(n) + ".txt", text);
+}
+
+void makeOld(const std::filesystem::path& file, int seconds)
+{
+    struct timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+}
+
+TEST(SolveCommand, TemporaryFilesThatAKilledRunLeftBesideTheListAreRemoved)
+{
+    // Past bug: every run killed while it wrote the index image left a 13 MB temporary file for
+    // good. A later solve removes the writer's leftovers older than ten minutes, and nothing else.
+    ScratchFolder folder;
+    writeLists(folder, "SOW", {{3, "CAT\n"}});
+    const std::filesystem::path old = folder.write("Dicos/SOW/.Motrane_index.bin.tmp-a1b2c3d4", "half an image");
+    const std::filesystem::path young = folder.write("Dicos/SOW/.Motrane_index.bin.tmp-e5f6g7h8", "being written");
+    const std::filesystem::path player = folder.write("Dicos/SOW/notes.tmp-i9j0k1l2", "the player's");
+    makeOld(old, 3600);
+    makeOld(player, 3600);
+    const CliRun run = runCli("solve --dir " + shellQuote(folder.path().string()) + " --list SOW --rack ACT");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, 4), "CAT\t");
+    EXPECT_FALSE(std::filesystem::exists(old));
+    EXPECT_TRUE(std::filesystem::exists(young));
+    EXPECT_TRUE(std::filesystem::exists(player));
+    EXPECT_TRUE(std::filesystem::exists(folder.file("Dicos/SOW/Motrane_index.bin")));
 }
 
 TEST(SolveCommand, ARackOfFullStopsOnlyIsSearchedAndFindsNothing)

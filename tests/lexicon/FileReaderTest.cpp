@@ -103,12 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
 struct Destination {
     std::string memory;
     std::vector<std::size_t> asked;
+    std::vector<std::string> heads;  // the first bytes shown with each request
     bool refuse = false;
 
-    std::function<char*(std::size_t)> place()
+    FilePlacement place()
     {
-        return [this](std::size_t size) -> char* {
+        return [this](std::size_t size, std::string_view head) -> char* {
             asked.push_back(size);
+            heads.emplace_back(head);
             if (refuse)
                 return nullptr;
             memory.assign(size, '\xEE');
@@ -145,7 +147,16 @@ TEST_P(FileReaderReadsTest, givesARegularFileBackByteForByte)
     EXPECT_TRUE(placed.ok()) << placed.message;
     EXPECT_EQ(placed.bytes, "");
     EXPECT_EQ(destination.asked, std::vector<std::size_t>{row.bytes.size()});
+    EXPECT_EQ(destination.heads, std::vector<std::string>{""});
     EXPECT_EQ(destination.memory, row.bytes);
+    // With a head asked for: its bytes are shown first, and the file still lands whole.
+    for (const std::size_t headBytes : {std::size_t{1}, std::size_t{4}, std::size_t{200}}) {
+        Destination headFirst;
+        const FileContents read = readFileCarefullyInto(file, 100, headFirst.place(), headBytes);
+        EXPECT_TRUE(read.ok()) << read.message;
+        EXPECT_EQ(headFirst.heads, std::vector<std::string>{row.bytes.substr(0, headBytes)}) << headBytes;
+        EXPECT_EQ(headFirst.memory, row.bytes) << headBytes;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,20 +10,50 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <xxhash.h>
 
 #include "CompareResults.h"
 #include "ScratchFolder.h"
 #include "TestLists.h"
-#include "lexicon/Checksum.h"
 #include "lexicon/DictionaryLoader.h"
 #include "solver/MoveSearch.h"
 #include "solver/Placement.h"
+#include "solver/WordGraph.h"
 
 namespace motrane::test {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The image's header takes its first 120 bytes; the hash of the whole image is its bytes 24 to 31.
+constexpr std::size_t kHeaderBytes = 120;
+constexpr std::size_t kHashAt = 24;
+
+std::uint32_t headerField(const std::string& image, std::size_t at)
+{
+    std::uint32_t value = 0;
+    std::memcpy(&value, image.data() + at, sizeof value);
+    return value;
+}
+
+// Makes the image's hash match its bytes again, as the program writes it: XXH3 of the header
+// with the hash field as 0, continued over the rest.
+void rehash(std::string& image)
+{
+    std::fill_n(image.begin() + kHashAt, 8, '\0');
+    const std::uint64_t headerHash = XXH3_64bits(image.data(), kHeaderBytes);
+    const std::uint64_t hash = XXH3_64bits_withSeed(image.data() + kHeaderBytes, image.size() - kHeaderBytes, headerHash);
+    std::memcpy(image.data() + kHashAt, &hash, sizeof hash);
+}
+
+// Where the words' letters begin in the image: after the nodes, the directory of terminal
+// nodes, the ranks and the left graph (counts at bytes 32, 36 and 48 of the header).
+std::size_t textsOffset(const std::string& image)
+{
+    const std::uint64_t nodes = headerField(image, 32), left = headerField(image, 36), branches = headerField(image, 48);
+    return kHeaderBytes + nodes * 8 + (nodes + 63) / 64 * 16 + (branches * 4 + 7) / 8 * 8 + left * 8;
+}
 
 struct Probe {
     Board board;
@@ -117,16 +147,15 @@ TEST_F(IndexImage, DamagedImagesAreRebuiltAndNeverChangeAnAnswer)
         std::string bytes;
     };
     std::vector<Damage> damages;
-    // The header takes the first 112 bytes.
-    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{8}, std::size_t{111}, std::size_t{112},
-                                   std::size_t{113}, good.size() / 2, good.size() - 8, good.size() - 1})
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{8}, kHeaderBytes - 1, kHeaderBytes,
+                                   kHeaderBytes + 1, good.size() / 2, good.size() - 8, good.size() - 1})
         damages.push_back({"truncated to " + std::to_string(size), good.substr(0, size)});
     damages.push_back({"one byte more", good + '\0'});
     damages.push_back({"twice over", good + good});
     std::mt19937_64 rng(1107);
     for (int i = 0; i < 160; ++i) {
         // The first bytes (the header) are hit more often than their share.
-        const std::size_t at = i < 40 ? rng() % 112 : rng() % good.size();
+        const std::size_t at = i < 40 ? rng() % kHeaderBytes : rng() % good.size();
         std::string bytes = good;
         bytes[at] = static_cast<char>(bytes[at] ^ (1u << (rng() % 8)));
         damages.push_back({"bit flipped at byte " + std::to_string(at), bytes});
@@ -138,25 +167,119 @@ TEST_F(IndexImage, DamagedImagesAreRebuiltAndNeverChangeAnAnswer)
     }
 }
 
-TEST_F(IndexImage, LinksOutOfBoundsAreRefusedEvenUnderAMatchingChecksum)
+TEST_F(IndexImage, DamageTheStructureCannotShowIsCaughtByTheHashOfTheWholeImage)
 {
-    // Guards the checks beyond the checksum (an image written by other means): any eight-byte
-    // word of the payload set to all ones, the payload checksum then made to match, is refused:
-    // every such word holds a link, a count or a letter that the checks bound.
+    // Past bug: a damaged image whose part checksum was made to match again passed every check
+    // when the damage kept it well formed, and changed the rows (a 15-letter non-word listed as
+    // a 3-letter move). The hash covers every byte: such damage is refused, the answers stay
+    // right, and the very same image with its hash made to match is read (so the hash is what
+    // refuses it).
     ASSERT_FALSE(startAndSearch("first start"));
     const std::string good = imageBytes();
-    // The header takes the first 112 bytes; the payload's checksum is its bytes 24 to 31.
-    constexpr std::size_t kHeader = 112, kChecksumAt = 24;
+    const std::size_t texts = textsOffset(good);
+    ASSERT_LT(texts + 16 * 40, good.size());
+    for (const std::size_t rank : {std::size_t{0}, std::size_t{7}, std::size_t{39}}) {
+        std::string bytes = good;
+        char& letter = bytes[texts + 16 * rank];
+        ASSERT_TRUE(letter >= 'A' && letter <= 'Z') << rank;
+        letter = letter == 'Z' ? 'A' : static_cast<char>(letter + 1);
+        writeImage(bytes);
+        EXPECT_FALSE(detail::WordGraph::readImage(image())) << "word " << rank << " changed, hash not matching";
+        EXPECT_FALSE(startAndSearch("word " + std::to_string(rank) + " changed")) << rank;
+        EXPECT_EQ(imageBytes(), good);
+
+        rehash(bytes);
+        writeImage(bytes);
+        EXPECT_TRUE(detail::WordGraph::readImage(image())) << "word " << rank << " changed, hash matching";
+    }
+    writeImage(good);
+    EXPECT_TRUE(detail::WordGraph::readImage(image()));
+}
+
+TEST_F(IndexImage, LinksOutOfBoundsAreRefusedEvenUnderAMatchingHash)
+{
+    // Guards the checks beyond the hash (an image written by other means): any eight-byte word
+    // past the header set to all ones, the hash then made to match, is refused: every such word
+    // holds a link, a count or a letter that the checks bound.
+    ASSERT_FALSE(startAndSearch("first start"));
+    const std::string good = imageBytes();
     std::mt19937_64 rng(4242);
     for (int i = 0; i < 120; ++i) {
-        const std::size_t at = kHeader + (rng() % ((good.size() - kHeader) / 8)) * 8;
+        const std::size_t at = kHeaderBytes + (rng() % ((good.size() - kHeaderBytes) / 8)) * 8;
         std::string bytes = good;
         std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), 8, '\xFF');
-        const std::uint64_t sum = checksum64(std::string_view(bytes).substr(kHeader));
-        std::memcpy(bytes.data() + kChecksumAt, &sum, sizeof sum);
+        rehash(bytes);
         writeImage(bytes);
         EXPECT_FALSE(startAndSearch("ones at byte " + std::to_string(at))) << "ones at byte " << at << " were accepted";
     }
+}
+
+TEST_F(IndexImage, AFileOfAnotherSizeThanItsHeaderSaysIsRefused)
+{
+    // Past bug: a 2 GB file under the image's name was read whole at every start before it was
+    // found not to be one. The header is checked against the size first: a large file with a
+    // good image's header, one with garbage, and one over the limit are all refused, and rebuilt.
+    ASSERT_FALSE(startAndSearch("first start"));
+    const std::string good = imageBytes();
+    for (const std::string& head : {good.substr(0, kHeaderBytes), std::string(kHeaderBytes, 'x')}) {
+        writeImage(head);
+        fs::resize_file(image(), std::uintmax_t{1} << 30);  // a gigabyte, sparse: nothing is written
+        EXPECT_FALSE(detail::WordGraph::readImage(image()));
+        fs::resize_file(image(), detail::WordGraph::kImageByteLimit + 1);
+        EXPECT_FALSE(detail::WordGraph::readImage(image()));
+        EXPECT_FALSE(startAndSearch("a large file"));
+        EXPECT_EQ(imageBytes(), good);
+    }
+    // The same good image over a limit set below its size.
+    EXPECT_TRUE(detail::WordGraph::readImage(image(), good.size()));
+    EXPECT_FALSE(detail::WordGraph::readImage(image(), good.size() - 1));
+}
+
+TEST_F(IndexImage, AnIndexTooLargeToReadBackIsNeverWrittenAndSaidOnce)
+{
+    // Past bug: lists within the loader's limits made an image over the reader's limit, which
+    // every start then refused, built again and wrote again. Such an index stays in memory: no
+    // image is written, and the first search's result says so, once.
+    ASSERT_FALSE(startAndSearch("first start"));
+    const std::string good = imageBytes();
+    fs::remove(image());
+    for (int start = 0; start < 2; ++start) {
+        WordLists lists;
+        MoveSearch search(lists);
+        search.setImageByteLimit(good.size() - 1);
+        search.readImageAhead(image().parent_path());
+        ASSERT_EQ(loadDictionary(folder_.path(), "SOW", lists), LoadStatus::Complete);
+        const std::vector<Probe> all = probes();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const SearchResult result = search.search(all[i].board, all[i].request);
+            EXPECT_EQ(result.indexNotKept, i == 0) << "start " << start << ", search " << i;
+            EXPECT_TRUE(sameResults(result, expected_[i], all[i].board, all[i].request));
+        }
+        EXPECT_TRUE(search.indexKeptInMemoryOnly());
+        EXPECT_FALSE(search.indexReadFromImage());
+        EXPECT_FALSE(fs::exists(image()));
+    }
+    // At the limit it is written as usual, and no result says anything.
+    WordLists lists;
+    MoveSearch search(lists);
+    search.setImageByteLimit(good.size());
+    ASSERT_EQ(loadDictionary(folder_.path(), "SOW", lists), LoadStatus::Complete);
+    EXPECT_FALSE(search.search(probes()[0].board, probes()[0].request).indexNotKept);
+    EXPECT_FALSE(search.indexKeptInMemoryOnly());
+    EXPECT_EQ(imageBytes(), good);
+}
+
+TEST_F(IndexImage, ALinkUnderTheImagesNameIsReplacedNeverFollowed)
+{
+    // Past bug: a dangling link named as the image made its writer create the link's target,
+    // outside the list's folder. The image is ours: the link is replaced by the image.
+    ScratchFolder elsewhere;
+    fs::create_symlink(elsewhere.file("outside.bin"), image());
+    EXPECT_FALSE(startAndSearch("first start"));
+    EXPECT_FALSE(fs::is_symlink(image()));
+    EXPECT_TRUE(fs::is_regular_file(image()));
+    EXPECT_TRUE(elsewhere.names().empty());
+    EXPECT_TRUE(startAndSearch("second start"));
 }
 
 TEST_F(IndexImage, ImageOfOtherListsIsRebuilt)

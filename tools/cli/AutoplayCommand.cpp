@@ -52,6 +52,7 @@ int runAutoplay(int argc, char** argv)
 
     WordLists lists;
     const Places where = places(*options);
+    removeLeftoversOfTheIndex(where, *list);
     if (!loadWordListsOrReport(where, *list, lists))
         return kExitUsage;
     MoveSearch search(lists);
@@ -74,6 +75,7 @@ int runAutoplay(int argc, char** argv)
             return kExitUsage;
         }
     }
+    reportIndexKeptInMemory(search, lists);
     return kExitOk;
 }
 

@@ -234,6 +234,7 @@ int runDuplicate(int argc, char** argv)
     WordLists lists;
     MoveSearch search(lists);
     const Places where = places(*options);
+    removeLeftoversOfTheIndex(where, list);
     readIndexImageAhead(search, where, list);
     if (!loadWordListsOrReport(where, list, lists))
         return kExitUsage;
@@ -276,6 +277,7 @@ int runDuplicate(int argc, char** argv)
             return kExitUsage;
         }
     }
+    reportIndexKeptInMemory(search, lists);
     return kExitOk;
 }
 

@@ -114,6 +114,7 @@ int runSolve(int argc, char** argv)
     WordLists lists;
     MoveSearch search(lists);
     const Places where = places(*options);
+    removeLeftoversOfTheIndex(where, *list);
     readIndexImageAhead(search, where, *list);
     if (!loadWordListsOrReport(where, *list, lists))
         return kExitUsage;
@@ -128,6 +129,7 @@ int runSolve(int argc, char** argv)
         }
     }
     std::cout << out;
+    reportIndexKeptInMemory(search, lists);
     return kExitOk;
 }
 

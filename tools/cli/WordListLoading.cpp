@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "lexicon/AtomicFile.h"
 #include "lexicon/DictionaryLoader.h"
 #include "solver/MoveSearch.h"
 
@@ -31,6 +32,19 @@ void readIndexImageAhead(MoveSearch& search, const Places& places, const std::st
     search.readImageAhead(shipped.empty() || std::filesystem::exists(kept / MoveSearch::kIndexImageName, missing)
                               ? kept
                               : shipped);
+}
+
+void removeLeftoversOfTheIndex(const Places& places, const std::string& dicoref)
+{
+    removeStaleTemporaries({places.indexFolder(dicoref)});
+}
+
+void reportIndexKeptInMemory(const MoveSearch& search, const WordLists& lists)
+{
+    if (!search.indexKeptInMemoryOnly())
+        return;
+    std::cerr << "motrane-cli: the index of the word list is larger than " << search.imageByteLimit()
+              << " bytes, too large to keep in " << lists.indexFolder().string() << ": each run builds it again\n";
 }
 
 }  // namespace motrane::cli

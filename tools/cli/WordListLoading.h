@@ -20,4 +20,12 @@ bool loadWordListsOrReport(const Places& places, const std::string& dicoref, Wor
 // the package.
 void readIndexImageAhead(MoveSearch& search, const Places& places, const std::string& dicoref);
 
+// Removes the temporary files that a killed run left in the list's index folder, where the index
+// image is written (see removeStaleTemporaries).
+void removeLeftoversOfTheIndex(const Places& places, const std::string& dicoref);
+
+// Says on stderr, when `search` built an index too large to keep as an image beside `lists`,
+// that each run builds it again.
+void reportIndexKeptInMemory(const MoveSearch& search, const WordLists& lists);
+
 }  // namespace motrane::cli
