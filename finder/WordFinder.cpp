@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::uint32_t kLetters = (1u << 26) - 1;
 constexpr std::uint64_t kSeeMore = 1ull << 63;  // in a word's key: read its second mask too
+constexpr std::uint32_t kNever = 1u << 29;      // a line that is no word: it matches nothing
 constexpr std::uint32_t kFourTimes = 1u << 30;  // a letter stands four times or more in the word
 constexpr std::uint32_t kSlow = 1u << 31;       // a byte other than A..Z, or a line too long for a stored score
 constexpr std::size_t kLongestScored = 25;       // 25 letters at 10 points still fit the stored score
@@ -202,6 +203,13 @@ void WordFinder::prepare()
                 masks.more |= kSlow;
                 masks.key |= kSeeMore;
             }
+            // A line of another length than its list's or with a byte other than A..Z is no
+            // word: its key holds every letter twice, more than any rack and jokers can cover,
+            // so the first test turns it down, and its flag does if the jokers ever could.
+            if (static_cast<int>(word.size()) != n || (masks.more & kSlow)) {
+                masks.key = kSeeMore | (std::uint64_t{kLetters} << 32) | kLetters;
+                masks.more |= kNever;
+            }
             table.keys.push_back(masks.key);
             table.more.push_back(masks.more);
             // A line too long to be scored here is scored when found (it takes the slow path).
@@ -279,6 +287,8 @@ FinderResult WordFinder::search(const FinderQuery& query, const FinderControl& c
             bool settled = true;
             if (key & kSeeMore) {
                 const std::uint32_t more = table.more[i];
+                if (more & kNever)
+                    continue;
                 settled = !(more & (kFourTimes | kSlow));
                 if (settled && moreBitsThan(missing & ~kSeeMore, more & ~pool.more, jokers))
                     continue;

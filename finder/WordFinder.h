@@ -14,7 +14,7 @@ namespace motrane {
 
 // The word finder's search: every word of the lists that the query's letters and jokers can
 // form under its constraints, one tab per length from the longest down, each tab sorted by
-// score. Per-word letter masks and scores are computed once per loading of the lists, so that a
+// score. A line of a list that is not a word of its list's length in capitals A..Z never matches. Per-word letter masks and scores are computed once per loading of the lists, so that a
 // word that cannot be formed is turned down in a few instructions without being read.
 class WordFinder {
 public:
@@ -33,7 +33,8 @@ private:
         // Bits 0..25: the letters A..Z the word holds; bits 32..57: those it holds twice or more;
         // bit 63: `more` holds something.
         std::vector<std::uint64_t> keys;
-        // Bits 0..25: the letters it holds three times or more; two flags for the words that the
+        // Bits 0..25: the letters it holds three times or more; a flag for a line that is no
+        // word (not as many capitals A..Z as its list's length), and two for the words that the
         // masks cannot settle (a letter four times, a byte other than A..Z, a very long line).
         std::vector<std::uint32_t> more;
         std::vector<std::uint8_t> frenchScore;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
+#include "ScratchFolder.h"
 
 namespace motrane::test {
 
@@ -108,6 +109,44 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"no list", "--rack A", "--list"},
         Refusal{"unknown list", "--list XYZ --rack A", "unknown word list"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(FindCommand, LinesThatAreNoWordsNeverMatchNorHideTheNextWord)
+{
+    // Past bug: a line with a NUL, in lower case or of another length was listed by find (AB<NUL>DE
+    // for ABDE and a joker), and CAT in the four-letter file hid the word CAT after it. The
+    // three commands agree: such lines are no words.
+    ScratchFolder folder;
+    for (int n = 2; n <= 15; ++n)
+        folder.write("Dicos/SOW/dico" + std::to_string(n) + ".txt", "");
+    folder.write("Dicos/SOW/dico2.txt", "ab\nAB\n");
+    folder.write("Dicos/SOW/dico3.txt", "CAT\ncat\n");
+    folder.write("Dicos/SOW/dico4.txt", "ACTS\nBADE\nCAT\nDOG\n");
+    folder.write("Dicos/SOW/dico5.txt", std::string("AB\0DE\n", 6));
+    const std::string dir = "--dir " + shellQuote(folder.path().string()) + " --list SOW ";
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"find " + dir + "--rack ACT --jokers 1", 0, "4\tACTS\t6\n3\tCAT\t5\n2\tAB\t4\ntotal\t3\tACTS\t6\n"},
+        {"find " + dir + "--rack ABDE --jokers 1", 0, "4\tBADE\t7\n2\tAB\t4\ntotal\t2\tBADE\t7\n"},
+        {"find " + dir + "--rack cat --length 3", 0, "3\tCAT\t5\ntotal\t1\tCAT\t5\n"},
+        {"check " + dir + "cat", 0, "accepted\n"},
+        {"check " + dir + "ab", 0, "accepted\n"},
+        {"check " + dir + "dog", 1, "refused\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.err;
+        EXPECT_EQ(run.out, c.out) << c.arguments;
+    }
+    // The line AB<NUL>DE of the five-letter file is no word; BADE is.
+    const CliRun solved = runCli("solve " + dir + "--rack ABDE");
+    EXPECT_EQ(solved.status, 0) << solved.err;
+    EXPECT_EQ(solved.out.find(std::string("AB\0DE", 5)), std::string::npos);
+    EXPECT_NE(solved.out.find("BADE\t"), std::string::npos) << solved.out;
+}
 
 TEST(FindCommand, MissingWordListFilesAreNamed)
 {

@@ -15,7 +15,8 @@ namespace motrane::test {
 void fillRaw(WordLists& lists, const std::vector<std::pair<int, std::string>>& lines);
 
 // A small list with the awkward cases: a word twice in a row and twice apart, lines in lower
-// case, with a digit, a foreign byte or of the wrong length, and lengths with no word at all.
+// case, with a digit, a foreign byte, a NUL or of the wrong length (one of them just before the
+// same word at the head of the next shorter list), and lengths with no word at all.
 void fillAwkwardLists(WordLists& lists);
 
 // A query drawn at random over every kind of constraint, its letters taken mostly from `lists`

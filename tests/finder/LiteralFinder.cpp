@@ -41,6 +41,17 @@ bool imposedSequenceHolds(const std::string& W, const std::string& seq, Placemen
     return W.substr(begin - 1, length) == seq;
 }
 
+// A line is a word of its list when it holds exactly as many capitals A..Z as the list's length.
+bool isWordOfLength(const std::string& W, int L)
+{
+    if (static_cast<int>(W.size()) != L)
+        return false;
+    for (char c : W)
+        if (c < 'A' || c > 'Z')
+            return false;
+    return true;
+}
+
 }  // namespace
 
 FinderResult literalSearch(const WordLists& lists, const FinderQuery& query)
@@ -78,6 +89,8 @@ FinderResult literalSearch(const WordLists& lists, const FinderQuery& query)
         const WordLists::List* list = lists.AssigneListeMots(L);
         for (std::size_t i = 0; i < list->size(); ++i) {
             const std::string W((*list)[i]);
+            if (!isWordOfLength(W, L))
+                continue;  // a line that is no word never matches
             int joker = query.jokers;
             std::string newpioche = pioche;
 

@@ -93,11 +93,21 @@ const RuleCase kCases[] = {
      q("ART", 0, none(), none(), none()), {"3 RAT 3", "3 TAR 3", "3 RAT 3"}, "RAT", 3, {3, 2}},
     {"WordRepeatedApartIsSkippedWhenNothingWasAcceptedBetween", {{3, "RAT"}, {3, "TAR"}, {3, "RAT"}},
      q("ART", 0, fromStart("R", 1), none(), none()), {"3 RAT 3"}, "RAT", 3, {4, 3, 2}},
-    {"PastedDigitsAndAccentsCountForTheLengthButMatchOnlyThemselves",
+    // Past bug: lines that are no word (an accent, lower case, a NUL, another length) were listed
+    // when the rack's bytes or the jokers covered them.
+    {"PastedDigitsAndAccentsCountForTheLengthButMatchNoLine",
      {{2, "AB"}, {2, "ab"}, {3, "AB\xE9"}, {3, "ABA"}}, q("AB1\xE9", 0, none(), none(), none()),
-     {"3 AB\xE9 4", "2 AB 4"}, "AB\xE9", 4, {4, 3, 2}},
-    {"LineOfTheWrongLengthIsExaminedAsItStandsAndFiledUnderItsList", {{2, "ABC"}, {2, "AB"}},
-     q("ABC", 0, fromEnd("C", 1), none(), none()), {"2 ABC 7"}, "ABC", 7, {4, 3, 2}},
+     {"2 AB 4"}, "AB", 4, {4, 3, 2}},
+    {"LineOfTheWrongLengthNeverMatches", {{2, "ABC"}, {2, "AB"}, {3, "AB"}},
+     q("ABC", 0, none(), none(), none()), {"2 AB 4"}, "AB", 4, {3, 2}},
+    {"LineWithANulByteNeverMatches", {{5, std::string("AB\0DE", 5)}, {4, "BADE"}},
+     q("ABDE", 1, none(), none(), none()), {"4 BADE 7"}, "BADE", 7, {5, 4, 3, 2}},
+    {"LowerCaseLineNeverMatchesEvenWithJokers", {{2, "ab"}, {2, "AB"}}, q("", 2, none(), none(), none()),
+     {"2 AB 4"}, "AB", 4, {2}},
+    // Past bug: CAT vanished from its list after a line CAT in the four-letter file was listed:
+    // the next CAT was taken for the same word listed again.
+    {"MalformedLineNeverHidesTheNextWord", {{4, "CAT"}, {3, "CAT"}, {3, "ACT"}},
+     q("ACT", 1, none(), none(), none()), {"3 CAT 5", "3 ACT 5"}, "CAT", 5, {4, 3, 2}},
     {"PoolOfMoreThanFifteenLettersStartsAtFifteen", words({"ABCDEFGHIJKLMNO"}),
      q("ABCDEFGHIJKLMN", 2, none(), none(), none()), {"15 ABCDEFGHIJKLMNO 44"}, "ABCDEFGHIJKLMNO", 44,
      {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2}},
