@@ -263,8 +263,7 @@ void TFormOrder::present(QSize size)
 
 QUrl TFormOrder::definitionUrl() const
 {
-    return QUrl::fromEncoded(debut_url.toUtf8() + QUrl::toPercentEncoding(MotRecherche) + fin_url.toUtf8(),
-                             QUrl::StrictMode);
+    return motrane::definitionAddress(debut_url, MotRecherche, fin_url);
 }
 
 void TFormOrder::adresse_dictionnaire()

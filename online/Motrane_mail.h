@@ -48,7 +48,8 @@ public:
     void setMode(PageMode mode);
     PageMode mode() const { return mode_; }
 
-    // The page of MotRecherche on the chosen site, the word percent-encoded.
+    // The page of MotRecherche on the chosen site, the word percent-encoded; empty when the
+    // word would be a step in the site's path.
     QUrl definitionUrl() const;
 
     // The browser of the mode shown, made on first use; nullptr when the window has no factory.

@@ -54,4 +54,13 @@ QString plainSiteAddress(const QString& text)
     return url.adjusted(QUrl::RemovePath).toString(QUrl::FullyEncoded);
 }
 
+QUrl definitionAddress(const QString& start, const QString& word, const QString& end)
+{
+    const QByteArray encoded = QUrl::toPercentEncoding(word, QByteArray(), QByteArrayLiteral("-._~"));
+    const QUrl url = QUrl::fromEncoded(start.toUtf8() + encoded + end.toUtf8(), QUrl::StrictMode);
+    if (url.adjusted(QUrl::NormalizePathSegments).path(QUrl::FullyEncoded) != url.path(QUrl::FullyEncoded))
+        return {};
+    return url;
+}
+
 }  // namespace motrane

@@ -42,4 +42,10 @@ private:
 // allowed, nothing else after the host); empty otherwise.
 QString plainSiteAddress(const QString& text);
 
+// The page of `word` on a site: `start` (the site's address and path), the word percent-encoded
+// whole (every byte of its UTF-8 but ASCII letters and digits), then `end`. Empty when the word
+// would still be a step in the site's path ("." or ".." as a path segment, which browsers resolve
+// however the dots are written).
+QUrl definitionAddress(const QString& start, const QString& word, const QString& end);
+
 }  // namespace motrane

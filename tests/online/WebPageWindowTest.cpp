@@ -64,6 +64,8 @@ private slots:
     void startUpIndexChoosesTheSite();
     void theWordIsPercentEncoded_data();
     void theWordIsPercentEncoded();
+    void aWordNeverBecomesAStepInTheSitesPath_data();
+    void aWordNeverBecomesAStepInTheSitesPath();
     void requestNamesTheWordInTheCaption_data();
     void requestNamesTheWordInTheCaption();
     void newSiteRequestsTheWordAgain();
@@ -184,6 +186,38 @@ void WebPageWindowTest::theWordIsPercentEncoded()
     QCOMPARE(w.urls(), QStringList{url});
     QCOMPARE(w.form.MotRecherche, word);
     QCOMPARE(w.form.EdDictionnaire->text(), word);
+}
+
+void WebPageWindowTest::aWordNeverBecomesAStepInTheSitesPath_data()
+{
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("url");  // empty: nothing is opened
+    QTest::newRow("two dots, word at the end") << "Larousse" << ".." << "";
+    QTest::newRow("two dots, suffix after") << "Mediadico" << ".." << "";
+    QTest::newRow("one dot") << "Wikipedia" << "." << "";
+    QTest::newRow("two dots in a query") << "Le Dictionnaire" << ".."
+                                         << "https://www.le-dictionnaire.com/definition.php?mot=..";
+    QTest::newRow("three dots") << "Wikipedia" << "..." << "https://fr.wikipedia.org/wiki/...";
+    QTest::newRow("dots beside letters") << "Larousse" << "A..B" << "https://www.larousse.fr/dictionnaires/francais/A..B";
+    QTest::newRow("encoded dots typed") << "Larousse" << "%2E%2E"
+                                        << "https://www.larousse.fr/dictionnaires/francais/%252E%252E";
+    QTest::newRow("a step and a slash") << "Mediadico" << "../.."
+                                        << "https://www.mediadico.com/dictionnaire/definition/..%2F../1";
+}
+
+void WebPageWindowTest::aWordNeverBecomesAStepInTheSitesPath()
+{
+    // Past bug: the word ".." was sent as it stands, and the browser went up a step in the site's
+    // path. A word that would be such a step opens nothing; dots anywhere else stay in the word.
+    QFETCH(QString, site);
+    QFETCH(QString, word);
+    QFETCH(QString, url);
+    Window w(Language::French);
+    w.form.cboDictionnaire->setCurrentText(site);
+    w.form.showDefinition(word);
+    QCOMPARE(w.urls(), url.isEmpty() ? QStringList() : QStringList{url});
+    QCOMPARE(w.form.MotRecherche, word);
 }
 
 void WebPageWindowTest::requestNamesTheWordInTheCaption_data()
