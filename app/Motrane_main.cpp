@@ -309,12 +309,15 @@ void TfMain::readConfiguration()
     if (FormSoluce)
         FormSoluce->duplicate().setMinutes(ini.readInteger(kDuplicateSection, "Minutes", 3));
     // A key's line never holds a line break: that fallback tells an absent key.
-    siteAddresses_ = motrane::SiteAddresses([&ini](const std::string& key) -> std::optional<std::string> {
-        std::string value = ini.readString(motrane::SiteAddresses::kSection, key, "\n");
+    auto setting = [&ini](const char* section, const std::string& key) -> std::optional<std::string> {
+        std::string value = ini.readString(section, key, "\n");
         if (value == "\n")
             return std::nullopt;
         return value;
-    });
+    };
+    siteAddresses_ = motrane::SiteAddresses(
+        [&setting](const std::string& key) { return setting(motrane::SiteAddresses::kSection, key); });
+    installerByteLimit_ = motrane::installerByteLimit(setting("Download", "SizeLimitMB"));
 }
 
 void TfMain::writeConfiguration() const
@@ -398,7 +401,8 @@ bool TfMain::FormCreate()
     FormAbout->setMakerSite(makerSite());
     FormTele->setInstaller(siteAddresses_.installer(),
                            QDir(QString::fromStdString(places_->downloadFolder().string()))
-                               .filePath(QStringLiteral("MotraneInstall.exe")));
+                               .filePath(QStringLiteral("MotraneInstall.exe")),
+                           installerByteLimit_);
     if (places_->mode() == motrane::Places::Mode::Unwritable) {
         showRightsMessage();
         return false;

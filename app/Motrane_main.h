@@ -226,6 +226,7 @@ private:
     MainWindowServices services_;
     std::optional<motrane::Places> places_;
     motrane::SiteAddresses siteAddresses_;
+    qint64 installerByteLimit_ = 0;  // read with the configuration
     motrane::VersionCheck* versionCheck_ = nullptr;
     motrane::LetterEditKeys* letterKeys_ = nullptr;
     motrane::MenuKeys* menuKeys_ = nullptr;

@@ -99,10 +99,13 @@ void TFormTele::SkinResize()
 
 QString TFormTele::text(const motrane::Phrase& phrase) const { return motrane::inLanguage(phrase, langue_); }
 
-void TFormTele::setInstaller(const QUrl& url, const QString& file)
+void TFormTele::setInstaller(const QUrl& url, const QString& file, qint64 byteLimit)
 {
     installerUrl_ = url;
     installerFile_ = file;
+    motrane::InstallerDownload::Limits limits = IdHTTP1->limits();
+    limits.byteLimit = byteLimit;
+    IdHTTP1->setLimits(limits);
 }
 
 void TFormTele::openFor(const QString& version, QWidget* owner)
@@ -193,6 +196,8 @@ void TFormTele::IdHTTP1Finished(motrane::InstallerDownload::Outcome outcome)
         offerInstaller();
         return;
     case Outcome::Failed:
+    case Outcome::TooLarge:
+    case Outcome::TooSlow:
         if (dialogs_.inform)
             dialogs_.inform(this, text(texts::kDownloadFailedTitle), text(texts::kDownloadFailed));
         break;

@@ -37,8 +37,9 @@ public:
     // The arrangement the skin in force asks for: the progress lines, the gauge and the button
     // from their heights and the group's caption, and the window's size around them.
     void SkinResize();
-    // Where the installer comes from and the file it becomes.
-    void setInstaller(const QUrl& url, const QString& file);
+    // Where the installer comes from, the file it becomes and the largest size it may have.
+    void setInstaller(const QUrl& url, const QString& file,
+                      qint64 byteLimit = motrane::InstallerDownload::kDefaultByteLimit);
     // Shows the window modally, centred on `owner`, for the download of `version`.
     void openFor(const QString& version, QWidget* owner);
 

@@ -5,8 +5,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 #include "lexicon/AtomicFile.h"
+#include "online/SiteRedirects.h"
 #include "online/VersionPage.h"
 
 namespace motrane {
@@ -21,9 +23,16 @@ void VersionCheck::start(const QUrl& page, const std::filesystem::path& savedCop
     savedCopy_ = savedCopy;
     QNetworkRequest request(page);
     request.setTransferTimeout(static_cast<int>(timeout_.count()));
+    askBeforeRedirects(request);
     reply_ = network_->get(request);
+    followRedirectsWithinSite(reply_, page);
     connect(reply_, &QNetworkReply::readyRead, this, &VersionCheck::collect);
     connect(reply_, &QNetworkReply::finished, this, &VersionCheck::conclude);
+    // A page that drips in must not keep the check going for hours.
+    QTimer::singleShot(overallLimit_, reply_, [reply = reply_] {
+        if (reply)
+            reply->abort();
+    });
 }
 
 void VersionCheck::collect()

@@ -16,12 +16,16 @@ namespace motrane {
 
 // Asks the maker's version page, once, which version is current, and tells when it is another
 // than this program's. Any failure (no network, a timeout, an error status, a page that names no
-// version) ends the check in silence.
+// version, a redirect away from the page's site) ends the check in silence. The whole check
+// takes at most its overall limit, however slowly the page comes.
 class VersionCheck : public QObject {
     Q_OBJECT
 
 public:
+    // Nothing at all comes for this long: the check ends.
     static constexpr std::chrono::milliseconds kDefaultTimeout{10000};
+    // The check ends this long after it started, whatever comes.
+    static constexpr std::chrono::milliseconds kDefaultOverallLimit{30000};
     // More than any version page needs: only its first line counts.
     static constexpr qsizetype kPageByteLimit = 64 * 1024;
 
@@ -31,6 +35,7 @@ public:
     // empty. Does nothing once a check has been started.
     void start(const QUrl& page, const std::filesystem::path& savedCopy = {});
     void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
+    void setOverallLimit(std::chrono::milliseconds limit) { overallLimit_ = limit; }
 
     bool started() const { return started_; }
 
@@ -47,6 +52,7 @@ private:
     QNetworkAccessManager* network_;
     QPointer<QNetworkReply> reply_;
     std::chrono::milliseconds timeout_ = kDefaultTimeout;
+    std::chrono::milliseconds overallLimit_ = kDefaultOverallLimit;
     std::filesystem::path savedCopy_;
     QByteArray page_;
     bool started_ = false;

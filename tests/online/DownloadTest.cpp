@@ -2,6 +2,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -14,6 +15,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "LocalHttpServer.h"
 #include "online/InstallerDownload.h"
@@ -112,6 +114,16 @@ private slots:
     void failureKeepsTheEarlierFile();
     void unwritableFolderFails();
     void cancelLeavesNothing();
+    void sizeLimitStopsTheTransfer_data();
+    void sizeLimitStopsTheTransfer();
+    void bytesAreOnDiskAsSoonAsCounted();
+    void cancellingAFastEndlessTransferEndsItAtOnce();
+    void tooSlowATransferFails_data();
+    void tooSlowATransferFails();
+    void redirectsStayOnTheSite_data();
+    void redirectsStayOnTheSite();
+    void sizeLimitSetting_data();
+    void sizeLimitSetting();
     void completeDownloadAsksBeforeOpeningItsFolder_data();
     void completeDownloadAsksBeforeOpeningItsFolder();
     void refusingKeepsTheInstallerAndTheProgram();
@@ -230,6 +242,213 @@ void DownloadTest::cancelLeavesNothing()
     QCOMPARE(finished.at(0).at(0).value<Outcome>(), Outcome::Cancelled);
     QVERIFY(download.received() < 80000);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void DownloadTest::sizeLimitStopsTheTransfer_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<int>("outcome");
+    constexpr qint64 kLimit = 1000000;
+    Route overAnnounced{200, installerBytes(5000), "application/octet-stream", kLimit + 1};
+    QTest::newRow("announced one byte over") << overAnnounced << int(Outcome::TooLarge);
+    Route endless{200, {}, "application/octet-stream", -2};
+    endless.generated = LocalHttpServer::kEndless;
+    QTest::newRow("endless, no size announced") << endless << int(Outcome::TooLarge);
+    Route endlessUnderASmallSize = endless;
+    endlessUnderASmallSize.announced = 1000;  // only the announced bytes are the answer
+    QTest::newRow("endless, a small size announced") << endlessUnderASmallSize << int(Outcome::Complete);
+    Route announcedHuge = endless;
+    announcedHuge.announced = qint64(50) * 1000 * 1000 * 1000;
+    QTest::newRow("fifty gigabytes announced") << announcedHuge << int(Outcome::TooLarge);
+    Route atTheLimit{200, {}, "application/octet-stream"};
+    atTheLimit.generated = kLimit;
+    QTest::newRow("exactly at the limit") << atTheLimit << int(Outcome::Complete);
+}
+
+void DownloadTest::sizeLimitStopsTheTransfer()
+{
+    // Past bug: a fast server announcing 50 GB pushed the program to 4.6 GB of memory. A size
+    // announced over the limit, or bytes received past it, end the transfer there, leaving no file.
+    QFETCH(Route, route);
+    QFETCH(int, outcome);
+    QTemporaryDir folder;
+    LocalHttpServer server;
+    server.route(kInstallerPath, route);
+    QNetworkAccessManager network;
+    InstallerDownload download(&network);
+    InstallerDownload::Limits limits;
+    limits.byteLimit = 1000000;
+    download.setLimits(limits);
+    QSignalSpy finished(&download, &InstallerDownload::finished);
+    download.start(QUrl(server.base() + kInstallerPath), folder.filePath("MotraneInstall.exe").toStdString());
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(int(finished.at(0).at(0).value<Outcome>()), outcome);
+    QVERIFY(download.received() <= limits.byteLimit);
+    const QStringList expected = outcome == int(Outcome::Complete) ? QStringList{"MotraneInstall.exe"} : QStringList();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), expected);
+}
+
+void DownloadTest::bytesAreOnDiskAsSoonAsCounted()
+{
+    // Past bug: with a server faster than the disk, a 1 GB installer sat in memory. Every byte
+    // counted is already in the temporary file: the file grows with each progress report.
+    QTemporaryDir folder;
+    LocalHttpServer server;
+    Route fast{200, {}, "application/octet-stream"};
+    fast.generated = 20 * 1000 * 1000;
+    server.route(kInstallerPath, fast);
+    QNetworkAccessManager network;
+    InstallerDownload download(&network);
+    QList<qint64> mismatches;
+    int reports = 0;
+    connect(&download, &InstallerDownload::work, this, [&](qint64 received) {
+        ++reports;
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        const qint64 onDisk = files.size() == 1 ? QFileInfo(folder.filePath(files[0])).size() : -1;
+        if (onDisk != received)
+            mismatches << received << onDisk;
+    });
+    QSignalSpy finished(&download, &InstallerDownload::finished);
+    download.start(QUrl(server.base() + kInstallerPath), folder.filePath("MotraneInstall.exe").toStdString());
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.at(0).at(0).value<Outcome>(), Outcome::Complete);
+    QCOMPARE(mismatches, QList<qint64>());
+    // Twenty megabytes come in many pieces, none larger than the read buffer.
+    QVERIFY2(reports >= 20 * 1000 * 1000 / InstallerDownload::kReadBufferBytes / 4, qPrintable(QString::number(reports)));
+    QCOMPARE(QFileInfo(folder.filePath("MotraneInstall.exe")).size(), qint64(20 * 1000 * 1000));
+}
+
+void DownloadTest::cancellingAFastEndlessTransferEndsItAtOnce()
+{
+    // Past bug: a cancel asked while a fast server flooded the program took effect seconds later.
+    // Cancelled from the event loop in the middle of a flood, the transfer ends within the call.
+    QTemporaryDir folder;
+    LocalHttpServer server;
+    Route endless{200, {}, "application/octet-stream", -2};
+    endless.generated = LocalHttpServer::kEndless;
+    server.route(kInstallerPath, endless);
+    QNetworkAccessManager network;
+    InstallerDownload download(&network);
+    QSignalSpy finished(&download, &InstallerDownload::finished);
+    download.start(QUrl(server.base() + kInstallerPath), folder.filePath("MotraneInstall.exe").toStdString());
+    QTRY_VERIFY_WITH_TIMEOUT(download.received() > 4 * InstallerDownload::kReadBufferBytes, 20000);
+    QTimer::singleShot(0, &download, [&] { download.cancel(); });
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+    QCOMPARE(finished.at(0).at(0).value<Outcome>(), Outcome::Cancelled);
+    QVERIFY(!download.running());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void DownloadTest::tooSlowATransferFails_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<int>("outcome");
+    // The rate asked in the test: 20 000 bytes a second over windows of 300 ms.
+    Route dripping{200, {}, "application/octet-stream", -2};
+    dripping.generated = LocalHttpServer::kEndless;
+    dripping.chunkBytes = 1;
+    dripping.chunkDelayMs = 20;
+    QTest::newRow("one byte at a time, endlessly") << dripping << int(Outcome::TooSlow);
+    Route silent{.silent = true};
+    QTest::newRow("never an answer") << silent << int(Outcome::TooSlow);
+    Route fast{200, {}, "application/octet-stream"};
+    fast.generated = 3 * 1000 * 1000;
+    QTest::newRow("fast enough") << fast << int(Outcome::Complete);
+}
+
+void DownloadTest::tooSlowATransferFails()
+{
+    // Past bug: a server sending a byte every 20 s never tripped the stall timeout, and the
+    // download went on for ever. Below the minimum average rate over a window, it fails.
+    QFETCH(Route, route);
+    QFETCH(int, outcome);
+    QTemporaryDir folder;
+    LocalHttpServer server;
+    server.route(kInstallerPath, route);
+    QNetworkAccessManager network;
+    InstallerDownload download(&network);
+    InstallerDownload::Limits limits;
+    limits.minimumRate = 20000;
+    limits.rateWindow = std::chrono::milliseconds(300);
+    download.setLimits(limits);
+    QSignalSpy finished(&download, &InstallerDownload::finished);
+    download.start(QUrl(server.base() + kInstallerPath), folder.filePath("MotraneInstall.exe").toStdString());
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(int(finished.at(0).at(0).value<Outcome>()), outcome);
+    const QStringList expected = outcome == int(Outcome::Complete) ? QStringList{"MotraneInstall.exe"} : QStringList();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), expected);
+}
+
+void DownloadTest::redirectsStayOnTheSite_data()
+{
+    // %1: the site's own address; %2: another site's (another port of the same machine).
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("same site, absolute") << "%1/files/MotraneInstall.exe" << int(Outcome::Complete);
+    QTest::newRow("same site, relative") << "/files/MotraneInstall.exe" << int(Outcome::Complete);
+    QTest::newRow("another site") << "%2/files/MotraneInstall.exe" << int(Outcome::Failed);
+    QTest::newRow("another scheme") << "https://127.0.0.1:%3/files/MotraneInstall.exe" << int(Outcome::Failed);
+    QTest::newRow("with a user name") << "http://someone@127.0.0.1:%3/files/MotraneInstall.exe" << int(Outcome::Failed);
+}
+
+void DownloadTest::redirectsStayOnTheSite()
+{
+    // Past bug: a redirect from the maker's site to any host was followed, and the installer came
+    // from there. Redirects are followed within the site asked only; any other fails the download.
+    QFETCH(QString, location);
+    QFETCH(int, outcome);
+    QTemporaryDir folder;
+    LocalHttpServer site;
+    LocalHttpServer other;
+    const QString port = QUrl(site.base()).toString().section(':', -1);
+    Route moved{302, "moved"};
+    moved.location = QString(location)
+                         .replace("%1", site.base())
+                         .replace("%2", other.base())
+                         .replace("%3", port)
+                         .toUtf8();
+    site.route(kInstallerPath, moved);
+    site.route("/files/MotraneInstall.exe", Route{200, installerBytes(3000), "application/octet-stream"});
+    other.route("/files/MotraneInstall.exe", Route{200, installerBytes(4000), "application/octet-stream"});
+    QNetworkAccessManager network;
+    InstallerDownload download(&network);
+    QSignalSpy finished(&download, &InstallerDownload::finished);
+    const QString target = folder.filePath("MotraneInstall.exe");
+    download.start(QUrl(site.base() + kInstallerPath), target.toStdString());
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(int(finished.at(0).at(0).value<Outcome>()), outcome);
+    QCOMPARE(other.requests(), QStringList());
+    if (outcome == int(Outcome::Complete))
+        QCOMPARE(readFile(target), installerBytes(3000));
+    else
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void DownloadTest::sizeLimitSetting_data()
+{
+    QTest::addColumn<QString>("setting");  // "<none>": the key is absent
+    QTest::addColumn<qint64>("limit");
+    const qint64 mib = 1024 * 1024;
+    QTest::newRow("absent") << "<none>" << 200 * mib;
+    QTest::newRow("one") << "1" << mib;
+    QTest::newRow("a thousand") << "1000" << 1000 * mib;
+    QTest::newRow("largest") << "100000" << 100000 * mib;
+    QTest::newRow("above the largest") << "100001" << 200 * mib;
+    QTest::newRow("zero") << "0" << 200 * mib;
+    QTest::newRow("negative") << "-5" << 200 * mib;
+    QTest::newRow("not a number") << "lots" << 200 * mib;
+    QTest::newRow("trailing text") << "300MB" << 200 * mib;
+    QTest::newRow("empty") << "" << 200 * mib;
+}
+
+void DownloadTest::sizeLimitSetting()
+{
+    // The size limit is a setting added by hand; anything but a whole number of MiB in range keeps 200.
+    QFETCH(QString, setting);
+    QFETCH(qint64, limit);
+    const std::optional<std::string> value =
+        setting == "<none>" ? std::nullopt : std::optional<std::string>(setting.toStdString());
+    QCOMPARE(motrane::installerByteLimit(value), limit);
 }
 
 void DownloadTest::completeDownloadAsksBeforeOpeningItsFolder_data()
@@ -386,6 +605,9 @@ void DownloadTest::failedDownloadIsReported_data()
                                << QStringList{failed};
     QTest::newRow("no size announced") << Route{200, installerBytes(6000), "application/octet-stream", -2}
                                        << QStringList();
+    QTest::newRow("announced over the size limit")
+        << Route{200, installerBytes(6000), "application/octet-stream", InstallerDownload::kDefaultByteLimit + 1}
+        << QStringList{failed};
 }
 
 void DownloadTest::failedDownloadIsReported()

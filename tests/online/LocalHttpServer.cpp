@@ -1,5 +1,7 @@
 #include "LocalHttpServer.h"
 
+#include <memory>
+
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -49,13 +51,56 @@ void LocalHttpServer::answer(QTcpSocket* socket)
     if (route.silent)
         return;
 
-    QByteArray response = "HTTP/1.1 " + QByteArray::number(route.status) + (route.status == 200 ? " OK" : " Error") + "\r\n";
+    const char* reason = route.status == 200 ? " OK" : route.status / 100 == 3 ? " Found" : " Error";
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(route.status) + reason + "\r\n";
     response += "Content-Type: " + route.contentType + "\r\n";
+    if (!route.location.isEmpty())
+        response += "Location: " + route.location + "\r\n";
+    const qint64 size = route.generated >= 0 ? route.generated : route.body.size();
     if (route.announced != -2)
-        response += "Content-Length: " + QByteArray::number(route.announced == -1 ? route.body.size() : route.announced) + "\r\n";
+        response += "Content-Length: " + QByteArray::number(route.announced == -1 ? size : route.announced) + "\r\n";
     response += "Connection: close\r\n\r\n";
     socket->write(response);
-    sendBody(socket, route, 0);
+    if (route.generated >= 0)
+        sendGenerated(socket, route);
+    else
+        sendBody(socket, route, 0);
+}
+
+void LocalHttpServer::sendGenerated(QTcpSocket* socket, const Route& route)
+{
+    // Made-up bytes: the same piece again and again, never more than a little waiting to be sent.
+    constexpr qint64 kPiece = 256 * 1024;
+    static const QByteArray piece(kPiece, 'M');
+    const qint64 end = route.closeAfter >= 0 ? std::min(route.closeAfter, route.generated) : route.generated;
+    auto sent = std::make_shared<qint64>(0);
+    auto more = [socket, end, sent, route] {
+        if (socket->state() != QAbstractSocket::ConnectedState)
+            return false;
+        const qint64 size = std::min(route.chunkBytes > 0 ? route.chunkBytes : kPiece, end - *sent);
+        socket->write(piece.constData(), size);
+        *sent += size;
+        if (*sent >= end) {
+            socket->disconnectFromHost();
+            return false;
+        }
+        return true;
+    };
+    if (route.chunkBytes > 0) {
+        // Dripping: a piece of chunkBytes every chunkDelayMs.
+        auto* timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [timer, more] {
+            if (!more())
+                timer->stop();
+        });
+        timer->start(route.chunkDelayMs);
+        return;
+    }
+    connect(socket, &QTcpSocket::bytesWritten, socket, [socket, more] {
+        while (socket->bytesToWrite() < 2 * kPiece && more()) {
+        }
+    });
+    more();
 }
 
 void LocalHttpServer::sendBody(QTcpSocket* socket, const Route& route, qint64 from)

@@ -24,7 +24,12 @@ public:
         int chunkBytes = 0;      // when above 0, the body goes out this many bytes at a time...
         int chunkDelayMs = 0;    // ...this far apart
         bool silent = false;     // reads the request and never answers
+        QByteArray location{};   // sent as the Location header (with a 3xx status: a redirect)
+        qint64 generated = -1;   // when 0 or more: a body of this many made-up bytes in place of `body`,
+                                 // sent as fast as the connection takes them unless chunkBytes says otherwise
     };
+    // A body that never ends, as fast as the connection takes it.
+    static constexpr qint64 kEndless = qint64{1} << 60;
 
     LocalHttpServer();
 
@@ -39,6 +44,7 @@ public:
 private:
     void answer(QTcpSocket* socket);
     void sendBody(QTcpSocket* socket, const Route& route, qint64 from);
+    void sendGenerated(QTcpSocket* socket, const Route& route);
 
     QTcpServer server_;
     QHash<QString, Route> routes_;

@@ -22,11 +22,13 @@ constexpr const char* kPagePath = "/motrane/sendversion.php";
 
 // What a check of `server`'s version page found: the version, or nothing once it is over.
 std::optional<QString> check(LocalHttpServer& server, std::chrono::milliseconds timeout = std::chrono::seconds(10),
-                             const std::filesystem::path& savedCopy = {})
+                             const std::filesystem::path& savedCopy = {},
+                             std::chrono::milliseconds overallLimit = motrane::VersionCheck::kDefaultOverallLimit)
 {
     QNetworkAccessManager network;
     motrane::VersionCheck versionCheck(&network);
     versionCheck.setTimeout(timeout);
+    versionCheck.setOverallLimit(overallLimit);
     QSignalSpy found(&versionCheck, &motrane::VersionCheck::newVersionFound);
     QSignalSpy finished(&versionCheck, &motrane::VersionCheck::finished);
     versionCheck.start(QUrl(server.base() + kPagePath), savedCopy);
@@ -48,6 +50,9 @@ private slots:
     void servedPageDecides_data();
     void servedPageDecides();
     void silentServerTimesOut();
+    void drippingPageEndsAtTheOverallLimit();
+    void redirectsStayOnTheSite_data();
+    void redirectsStayOnTheSite();
     void noServerEndsInSilence();
     void pageIsKeptAsServed();
     void checkRunsOnce();
@@ -119,6 +124,49 @@ void VersionCheckTest::silentServerTimesOut()
     LocalHttpServer server;
     server.route(kPagePath, Route{.silent = true});
     QCOMPARE(check(server, std::chrono::milliseconds(300)), std::nullopt);
+}
+
+void VersionCheckTest::drippingPageEndsAtTheOverallLimit()
+{
+    // Past bug: a page dripping a byte at a time kept the check going for hours. The check ends
+    // at its overall limit, in silence, though bytes never stop coming.
+    LocalHttpServer server;
+    Route dripping{200, "version:6.3.2\n" + QByteArray(100000, 'x')};
+    dripping.chunkBytes = 1;
+    dripping.chunkDelayMs = 20;
+    server.route(kPagePath, dripping);
+    // The page takes 2000 s at its pace and never stalls: without the limit, check() would see
+    // no end within its 20 s wait.
+    QCOMPARE(check(server, std::chrono::seconds(10), {}, std::chrono::milliseconds(600)), std::nullopt);
+}
+
+void VersionCheckTest::redirectsStayOnTheSite_data()
+{
+    // %1: the site's own address; %2: another site's (another port of the same machine); %3: the site's port.
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("version");  // empty: nothing found
+    QTest::newRow("same site, absolute") << "%1/motrane/version.txt" << "6.3.2";
+    QTest::newRow("same site, relative") << "/motrane/version.txt" << "6.3.2";
+    QTest::newRow("another site") << "%2/motrane/version.txt" << "";
+    QTest::newRow("another scheme") << "https://127.0.0.1:%3/motrane/version.txt" << "";
+}
+
+void VersionCheckTest::redirectsStayOnTheSite()
+{
+    // Past bug: a redirect from the maker's site to any host was followed. Only a redirect within
+    // the site asked is; any other ends the check as a failed one, asking the other site nothing.
+    QFETCH(QString, location);
+    QFETCH(QString, version);
+    LocalHttpServer site;
+    LocalHttpServer other;
+    const QString port = site.base().section(':', -1);
+    Route moved{302, "moved"};
+    moved.location = QString(location).replace("%1", site.base()).replace("%2", other.base()).replace("%3", port).toUtf8();
+    site.route(kPagePath, moved);
+    site.route("/motrane/version.txt", Route{200, "version:6.3.2\n"});
+    other.route("/motrane/version.txt", Route{200, "version:6.6.6\n"});
+    QCOMPARE(check(site).value_or(QString()), version);
+    QCOMPARE(other.requests(), QStringList());
 }
 
 void VersionCheckTest::noServerEndsInSilence()
