@@ -48,6 +48,9 @@ public:
     // The search thread has not reported its end yet (its result may be one that is dropped).
     bool threadRunning() const { return workerTicket_.has_value(); }
 
+    // The largest index image read or written (see MoveSearch); to be set while no search runs.
+    void setImageByteLimit(std::uintmax_t bytes) { search_.setImageByteLimit(bytes); }
+
     // For tests: `observer` runs on the search thread at each pause of the search, which pauses
     // every `interval` of work.
     void setPauseObserver(std::function<void(double done)> observer, std::chrono::milliseconds interval);

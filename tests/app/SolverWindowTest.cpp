@@ -77,6 +77,8 @@ private slots:
     void rackFieldKeepsToTilesAndBlanks();
     void drawingCompletesTheRackFromTheBag();
     void remainingLettersFollowTheBoard();
+    void anIndexTooLargeToKeepIsSaidOnceInTheStatusBar_data();
+    void anIndexTooLargeToKeepIsSaidOnceInTheStatusBar();
     void emptyRackSearchAsksForLetters();
     void searchSortsByPointsThenWordsAndCaptionsShowTheSort();
     void columnClicksSortAndTurnTheOrder();
@@ -525,6 +527,46 @@ void SolverWindowTest::longStatusTextsEndInAnEllipsisWithTheWholeTextInTheTip()
     // A text that fits is shown whole.
     s.window.StatusPanel2->setText(QStringLiteral("12"));
     QCOMPARE(s.window.StatusPanel2->shownText(), QStringLiteral("12"));
+}
+
+void SolverWindowTest::anIndexTooLargeToKeepIsSaidOnceInTheStatusBar_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("fr") << Language::French
+                        << QString::fromUtf8(" Recherche terminée. Index trop grand pour être gardé: refait à chaque démarrage.")
+                        << QString::fromUtf8(" Recherche terminée.");
+    QTest::newRow("en") << Language::English << QString(" Search complete. Index too large to keep: built again at each start.")
+                        << QString(" Search complete.");
+}
+
+void SolverWindowTest::anIndexTooLargeToKeepIsSaidOnceInTheStatusBar()
+{
+    // An index whose image would be over the limit is kept in memory only: the search that built
+    // it says so after its usual text, the next ones do not, and no image is written.
+    QFETCH(Language, language);
+    QFETCH(QString, first);
+    QFETCH(QString, next);
+    QTemporaryDir folder;
+    QVERIFY(QDir().mkpath(folder.filePath("Dicos")));
+    for (const char* list : {"ODS7", "SOW", "TWL"}) {
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("Dicos/%1").arg(list))));
+        for (int n = 2; n <= 15; ++n) {
+            const QString name = QStringLiteral("Dicos/%1/dico%2.txt").arg(list).arg(n);
+            QVERIFY(QFile::copy(testData("mini/" + name), folder.filePath(name)));
+        }
+    }
+    Solver s(language);
+    s.window.searchRunner().setImageByteLimit(64);
+    s.useWordList(folder.path(), "SOW");
+    s.setRack("ACT");
+    s.searchAndWait();
+    QCOMPARE(s.window.StatusPanel1->text(), first);
+    QVERIFY(!s.rows().isEmpty());
+    s.searchAndWait();
+    QCOMPARE(s.window.StatusPanel1->text(), next);
+    QVERIFY(!QFileInfo::exists(folder.filePath("Dicos/SOW/Motrane_index.bin")));
 }
 
 void SolverWindowTest::emptyRackSearchAsksForLetters()

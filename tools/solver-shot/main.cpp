@@ -2,6 +2,7 @@
 // a rack searched, one row of the list previewed; or a duplicate game under way. It never runs as
 // part of Motrane itself.
 //   solver-shot (--board FILE.mtp | --gcg FILE.gcg) --rack TEXT [--list ODS|SOW|TWL] [--row N] [--skin NAME]
+//               [--image-limit BYTES]   (an index image larger than this is not kept: the status says so)
 //   solver-shot --duplicate N [--turns K] [--list ODS|SOW|TWL] [--skin NAME]
 //       game number N, its first K turns answered (the top found, then a word off the board, then a
 //       pass, in turn), 37 seconds gone on the turn that follows
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     parser.addOption({"skin", "skin to apply", "name", "Cooller"});
     parser.addOption({"duplicate", "duplicate game number to play", "n"});
     parser.addOption({"turns", "duplicate turns to answer", "k", "4"});
+    parser.addOption({"image-limit", "largest index image kept, in bytes", "bytes"});
     parser.process(app);
 
     const QString folder = QApplication::applicationDirPath();
@@ -82,6 +84,8 @@ int main(int argc, char** argv)
         return 2;
     if (parser.isSet("gcg") && !window.importGame(parser.value("gcg")))
         return 2;
+    if (parser.isSet("image-limit"))
+        window.searchRunner().setImageByteLimit(parser.value("image-limit").toULongLong());
     window.GroupBox_pioche->setRack(parser.value("rack"));
     const int row = parser.value("row").toInt();
     QObject::connect(&window.searchRunner(), &motrane::SearchRunner::finished, &window, [&window, row] {
