@@ -25,6 +25,8 @@ void VersionCheck::start(const QUrl& page, const std::filesystem::path& savedCop
     request.setTransferTimeout(static_cast<int>(timeout_.count()));
     askBeforeRedirects(request);
     reply_ = network_->get(request);
+    // No more than a page's worth waits in memory, however fast the server sends.
+    reply_->setReadBufferSize(kPageByteLimit + 1);
     followRedirectsWithinSite(reply_, page);
     connect(reply_, &QNetworkReply::readyRead, this, &VersionCheck::collect);
     connect(reply_, &QNetworkReply::finished, this, &VersionCheck::conclude);
