@@ -55,6 +55,33 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// What a download from a test server came to: its outcome (-1 when it never ended), the bytes
+// received and the files left in its folder.
+struct LimitedDownload {
+    int outcome = -1;
+    qint64 received = 0;
+    QStringList files;
+};
+
+// Downloads the installer from a server answering with `route`, under `limits`.
+LimitedDownload downloadUnder(const Route& route, const InstallerDownload::Limits& limits)
+{
+    QTemporaryDir folder;
+    LocalHttpServer server;
+    server.route(kInstallerPath, route);
+    QNetworkAccessManager network;
+    InstallerDownload download(&network);
+    download.setLimits(limits);
+    QSignalSpy finished(&download, &InstallerDownload::finished);
+    download.start(QUrl(server.base() + kInstallerPath), folder.filePath("MotraneInstall.exe").toStdString());
+    LimitedDownload done;
+    if (finished.wait(30000))
+        done.outcome = int(finished.at(0).at(0).value<Outcome>());
+    done.received = download.received();
+    done.files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    return done;
+}
+
 // Stands in for the desktop: records the addresses it is asked to open.
 class Desktop : public QObject {
     Q_OBJECT
@@ -271,21 +298,12 @@ void DownloadTest::sizeLimitStopsTheTransfer()
     // announced over the limit, or bytes received past it, end the transfer there, leaving no file.
     QFETCH(Route, route);
     QFETCH(int, outcome);
-    QTemporaryDir folder;
-    LocalHttpServer server;
-    server.route(kInstallerPath, route);
-    QNetworkAccessManager network;
-    InstallerDownload download(&network);
     InstallerDownload::Limits limits;
     limits.byteLimit = 1000000;
-    download.setLimits(limits);
-    QSignalSpy finished(&download, &InstallerDownload::finished);
-    download.start(QUrl(server.base() + kInstallerPath), folder.filePath("MotraneInstall.exe").toStdString());
-    QVERIFY(finished.wait(30000));
-    QCOMPARE(int(finished.at(0).at(0).value<Outcome>()), outcome);
-    QVERIFY(download.received() <= limits.byteLimit);
-    const QStringList expected = outcome == int(Outcome::Complete) ? QStringList{"MotraneInstall.exe"} : QStringList();
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), expected);
+    const LimitedDownload done = downloadUnder(route, limits);
+    QCOMPARE(done.outcome, outcome);
+    QVERIFY(done.received <= limits.byteLimit);
+    QCOMPARE(done.files, outcome == int(Outcome::Complete) ? QStringList{"MotraneInstall.exe"} : QStringList());
 }
 
 void DownloadTest::bytesAreOnDiskAsSoonAsCounted()
@@ -362,21 +380,12 @@ void DownloadTest::tooSlowATransferFails()
     // download went on for ever. Below the minimum average rate over a window, it fails.
     QFETCH(Route, route);
     QFETCH(int, outcome);
-    QTemporaryDir folder;
-    LocalHttpServer server;
-    server.route(kInstallerPath, route);
-    QNetworkAccessManager network;
-    InstallerDownload download(&network);
     InstallerDownload::Limits limits;
     limits.minimumRate = 20000;
     limits.rateWindow = std::chrono::milliseconds(300);
-    download.setLimits(limits);
-    QSignalSpy finished(&download, &InstallerDownload::finished);
-    download.start(QUrl(server.base() + kInstallerPath), folder.filePath("MotraneInstall.exe").toStdString());
-    QVERIFY(finished.wait(20000));
-    QCOMPARE(int(finished.at(0).at(0).value<Outcome>()), outcome);
-    const QStringList expected = outcome == int(Outcome::Complete) ? QStringList{"MotraneInstall.exe"} : QStringList();
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), expected);
+    const LimitedDownload done = downloadUnder(route, limits);
+    QCOMPARE(done.outcome, outcome);
+    QCOMPARE(done.files, outcome == int(Outcome::Complete) ? QStringList{"MotraneInstall.exe"} : QStringList());
 }
 
 void DownloadTest::redirectsStayOnTheSite_data()
