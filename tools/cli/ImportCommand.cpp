@@ -93,6 +93,10 @@ int runIndex(int argc, char** argv)
     std::filesystem::create_directories(lists.indexFolder(), ec);
     MoveSearch search(lists);
     search.prepare();
+    if (search.indexKeptInMemoryOnly()) {
+        reportIndexKeptInMemory(search, lists);
+        return kExitUsage;
+    }
     if (!std::filesystem::is_regular_file(image, ec)) {
         std::cerr << "motrane-cli index: cannot write " << image.string() << '\n';
         return kExitUsage;
