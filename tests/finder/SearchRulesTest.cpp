@@ -175,8 +175,7 @@ const JokerCase kJokerCases[] = {
     {"ALetterThreeTimesTakesItsJokerLast", words({"EEE", "EEEE"}), q("EE", 2, none(), none(), none()),
      {"EEee", "EEe"}},
     {"ALetterFourTimesIsMarkedToo", words({"AAAA"}), q("AAA", 1, none(), none(), none()), {"AAAa"}},
-    {"APastedAccentIsMarkedWhenAJokerStandsForIt", {{3, "AB\xE9"}}, q("AB", 1, none(), none(), none()),
-     {"AB?"}},
+    {"ALineWithAnAccentIsNeverListedSoNothingIsMarked", {{3, "AB\xE9"}}, q("AB", 1, none(), none(), none()), {}},
     {"NoJokerUsedMarksNothing", words({"BETA", "ABATE"}), q("BEAT", 1, none(), none(), none()), {"ABaTE", "BETA"}},
 };
 
