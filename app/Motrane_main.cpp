@@ -2,10 +2,6 @@
 
 #include <QAction>
 #include <QResizeEvent>
-#include <QTabBar>
-#include <QSignalBlocker>
-#include <QMouseEvent>
-#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -13,15 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
@@ -29,11 +23,14 @@
 #include "app/ApplicationLook.h"
 #include "app/IniFile.h"
 #include "app/LanguagePanel.h"
+#include "app/LayoutCommands.h"
+#include "app/MainWindowControls.h"
 #include "app/ListImportController.h"
 #include "app/MenuKeys.h"
 #include "app/MessageBoxes.h"
 #include "app/PageFileDialog.h"
 #include "app/ScreenPlace.h"
+#include "app/WordSearch.h"
 #include "app/solver/DuplicateController.h"
 #include "app/solver/Motrane_Soluce.h"
 #include "app/Motrane_about.h"
@@ -43,7 +40,6 @@
 #include "app/finder/QueryPanel.h"
 #include "app/finder/ResultTabs.h"
 #include "app/finder/WordCheckGroup.h"
-#include "finder/WordFinder.h"
 #include "lexicon/AtomicFile.h"
 #include "lexicon/DictionaryLoader.h"
 #include "online/Motrane_mail.h"
@@ -77,7 +73,8 @@ TfMain::TfMain(const MainWindowServices& services, QWidget* parent) : QMainWindo
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(central);
-    buildMenus();
+    buildMenus(this);
+    connectMenus();
     letterKeys_ = new motrane::LetterEditKeys(
         [this](QLineEdit* edit) {
             if (edit == wordCheck->Edit9)
@@ -91,10 +88,10 @@ TfMain::TfMain(const MainWindowServices& services, QWidget* parent) : QMainWindo
     query = new motrane::QueryPanel(central, *letterKeys_);
     wordCheck = new motrane::WordCheckGroup(central, *letterKeys_);
     results = new motrane::ResultTabs(central);
-    buildCompactLayout(central);
+    motrane::MainWindowControls::makeCompactPages(*this, central);
     languagePanel = new motrane::LanguagePanel(central);
-    placeFinderGroups();
-    buildStatusBar();
+    motrane::MainWindowControls::placeFinderGroups(*this);
+    motrane::MainWindowControls::makeStatusBar(*this);
     setWindowTitle(QStringLiteral("Motrane %1").arg(QLatin1String(motrane::kVersion)));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -108,11 +105,10 @@ TfMain::TfMain(const MainWindowServices& services, QWidget* parent) : QMainWindo
     });
     connect(languagePanel->Button_langue, &QPushButton::clicked, this, &TfMain::Button_langueClick);
 
-    layout_ = std::make_unique<motrane::MainWindowLayout>(this);
+    layouts_ = new motrane::LayoutCommands(*this);
+    connect(PageControl3, &QTabWidget::currentChanged, this, &TfMain::PageControl3Change);
     menuKeys_ = new motrane::MenuKeys(menuWidget()->findChild<QMenuBar*>(QStringLiteral("MainMenu1")), this);
     new motrane::EdgeSnap(this);
-    PageControl3->tabBar()->installEventFilter(this);
-    connect(PageControl3, &QTabWidget::currentChanged, this, &TfMain::PageControl3Change);
 }
 
 TfMain::~TfMain()
@@ -125,58 +121,8 @@ TfMain::~TfMain()
 
 // ---------------------------------------------------------------- construction
 
-void TfMain::buildMenus()
+void TfMain::connectMenus()
 {
-    // The menu bar and the skin chooser share the top strip.
-    auto* strip = named(new QWidget(this), "bsSkinPanel1");
-    auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(0, 0, 6, 0);
-    auto* bar = named(new QMenuBar(strip), "MainMenu1");
-    row->addWidget(bar);
-    row->addStretch(1);
-    Lbl_theme = named(new QLabel(strip), "Lbl_theme");
-    Combo_skin = named(new QComboBox(strip), "Combo_skin");
-    Combo_skin->setFixedWidth(148);
-    row->addWidget(Lbl_theme);
-    row->addWidget(Combo_skin);
-    setMenuWidget(strip);
-
-    Options2 = named(bar->addMenu(QString()), "Options2");
-    Langue1 = named(Options2->addMenu(QString()), "Langue1");
-    Francais1 = named(Langue1->addAction(QStringLiteral("Francais - ODS6")), "Francais1");
-    English1 = named(Langue1->addAction(QStringLiteral("English - SOWPODS")), "English1");
-    English2 = named(Langue1->addAction(QStringLiteral("English - TWL06")), "English2");
-    for (QAction* a : {Francais1, English1, English2})
-        a->setCheckable(true);
-    Francais1->setChecked(true);
-    Langue1->addSeparator();
-    Importerunelistedemots1 = named(Langue1->addAction(QString()), "Importerunelistedemots1");
-    Revenirlalistefournie1 = named(Langue1->addAction(QString()), "Revenirlalistefournie1");
-
-    ApparencedeMotrane1 = named(Options2->addMenu(QString()), "ApparencedeMotrane1");
-    auto* layouts = new QActionGroup(this);
-    // Choosing the ticked layout unticks it, and its command ticks it back and does nothing.
-    layouts->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    Standard1 = named(ApparencedeMotrane1->addAction(QStringLiteral("Standard")), "Standard1");
-    Onglets1 = named(ApparencedeMotrane1->addAction(QStringLiteral("Compacte")), "Onglets1");
-    Verticale1 = named(ApparencedeMotrane1->addAction(QStringLiteral("Verticale")), "Verticale1");
-    for (QAction* a : {Standard1, Onglets1, Verticale1}) {
-        a->setCheckable(true);
-        layouts->addAction(a);
-    }
-    Standard1->setChecked(true);
-    Fentretoujoursaudessus1 = named(Options2->addAction(QString()), "Fentretoujoursaudessus1");
-    Fentretoujoursaudessus1->setCheckable(true);
-
-    Plateau1 = named(bar->addMenu(QString()), "Plateau1");
-    ScrabbleSoluce1 = named(Plateau1->addAction(QStringLiteral("Motrane Soluce")), "ScrabbleSoluce1");
-
-    Aide1 = named(bar->addMenu(QString()), "Aide1");
-    UtilisationdeMotrane1 = named(Aide1->addAction(QString()), "UtilisationdeMotrane1");
-    UtilisationdeMotrane1->setShortcut(QKeySequence(Qt::Key_F1));
-    UtilisationdeMotrane1->setShortcutContext(Qt::ApplicationShortcut);
-    AproposdeMotrane2 = named(Aide1->addAction(QString()), "AproposdeMotrane2");
-
     connect(Francais1, &QAction::triggered, this, &TfMain::Francais1Click);
     connect(English1, &QAction::triggered, this, &TfMain::English1Click);
     connect(English2, &QAction::triggered, this, &TfMain::English2Click);
@@ -188,55 +134,6 @@ void TfMain::buildMenus()
     connect(Onglets1, &QAction::triggered, this, &TfMain::Onglets1Click);
     connect(Verticale1, &QAction::triggered, this, &TfMain::Apparencedelafentreverticale1Click);
     connect(Combo_skin, &QComboBox::currentIndexChanged, this, &TfMain::Combo_skinChange);
-}
-
-void TfMain::buildCompactLayout(QWidget* central)
-{
-    PageControl3 = named(new QTabWidget(central), "PageControl3");
-    for (const char* name : {"TabSheet1", "TabSheet4", "TabSheet5", "TabSheet6", "TabSheet7", "TabSheet8"})
-        PageControl3->addTab(named(new QWidget, name), QString());
-    PageControl3->setGeometry(0, 2, 418, 130);
-    PageControl3->hide();
-}
-
-// The standard arrangement: the query groups stacked in the left column (the two letter groups
-// side by side), the search button under the length group, the word check last, and the results
-// beside the column, as tall as it. Every group keeps the size its panel gives it.
-void TfMain::placeFinderGroups()
-{
-    constexpr int kLeft = 6, kTop = 2, kGap = 6, kResultsWidth = 301;
-    const int column = query->GroupBox3->width();
-    int y = kTop;
-    query->GroupBox3->move(kLeft, y);
-    y += query->GroupBox3->height() + kGap;
-    query->GroupBox1->move(kLeft, y);
-    query->GroupBox2->move(kLeft + column - query->GroupBox2->width(), y);
-    y += query->GroupBox1->height() + kGap;
-    query->GroupBox4->move(kLeft, y);
-    y += query->GroupBox4->height() + kGap;
-    query->GroupBox5->move(kLeft, y);
-    y += query->GroupBox5->height() + kGap;
-    query->btnLancerRech->move(kLeft + (column - query->btnLancerRech->width()) / 2, y);
-    y += query->btnLancerRech->height() + kGap;
-    wordCheck->setGeometry(kLeft, y, column, wordCheck->height());
-    y += wordCheck->height();
-    const int resultsLeft = kLeft + column + 8;
-    results->setGeometry(resultsLeft, kTop, kResultsWidth, y - kTop);
-    centralWidget()->setFixedSize(resultsLeft + kResultsWidth + kLeft, y + kGap);
-    languagePanel->move((centralWidget()->width() - languagePanel->width()) / 2,
-                        (centralWidget()->height() - languagePanel->height()) / 2);
-}
-
-void TfMain::buildStatusBar()
-{
-    auto* bar = named(new QStatusBar(this), "StatusBar");
-    StatusBar1 = named(new motrane::ElidedLabel(bar), "StatusBar1");
-    StatusBar2 = named(new motrane::ElidedLabel(bar), "StatusBar2");
-    StatusBar2->setMinimumWidth(centralWidget()->minimumWidth() / 2 - 3);
-    bar->setSizeGripEnabled(false);
-    bar->addWidget(StatusBar1, 1);
-    bar->addPermanentWidget(StatusBar2);
-    setStatusBar(bar);
 }
 
 // ---------------------------------------------------------------- start-up and shutdown
@@ -380,7 +277,7 @@ bool TfMain::FormCreate()
                         }});
     connect(FormTele, &TFormTele::installerOpened, this, &QWidget::close);
     wordCheck->setWordLists(&FormSoluce->wordLists());
-    finder_ = std::make_unique<motrane::WordFinder>(FormSoluce->wordLists());
+    search_ = new motrane::WordSearch(*this, FormSoluce->wordLists());
     FormAbout = new TFormAbout;
 
     const bool noConfiguration = !QFileInfo::exists(QString::fromStdString(places_->configurationFile().string()));
@@ -421,16 +318,13 @@ bool TfMain::FormCreate()
     // The layout's own skin application may not apply a skin yet: the fields are not all set.
     for (QAction* item : {Standard1, Onglets1, Verticale1})
         item->setChecked(false);
-    if (apparence == QLatin1String("Standard")) {
+    if (apparence == QLatin1String("Standard"))
         Standard1->setChecked(true);
-        Standard1Click();
-    } else if (apparence == QLatin1String("Compacte")) {
+    else if (apparence == QLatin1String("Compacte"))
         Onglets1->setChecked(true);
-        Onglets1Click();
-    } else if (apparence == QLatin1String("Verticale")) {
+    else if (apparence == QLatin1String("Verticale"))
         Verticale1->setChecked(true);
-        Apparencedelafentreverticale1Click();
-    }
+    layouts_->applyLayoutInForce();
     Combo_skinChange();
     framePlace_ = pos();
 
@@ -471,8 +365,8 @@ void TfMain::keepFrameWhereSaved()
         return;
     }
     // The frame is known now: the layout in force measures it and puts the window in its place.
-    if (arrangement() != motrane::MainWindowLayout::Arrangement::None)
-        applyLayoutInForce();
+    if (layouts_->arrangement() != motrane::MainWindowLayout::Arrangement::None)
+        layouts_->applyLayoutInForce();
     else if (pos() != framePlace_)
         move(framePlace_);
 }
@@ -511,10 +405,10 @@ void TfMain::Button_langueClick()
 
 void TfMain::closeEvent(QCloseEvent* event)
 {
-    if (chargement_ || searching_) {
+    if (chargement_ || isSearching()) {
         // The lists are being filled or walked: close as soon as that is over.
         closeRequested_ = true;
-        if (searching_)
+        if (isSearching())
             stop_recherche();
         event->ignore();
         return;
@@ -553,7 +447,7 @@ void TfMain::switchLanguage(QAction* item, const char* newLangue, const char* ne
         item->setChecked(true);
         return;
     }
-    if (chargement_ || searching_) {
+    if (chargement_ || isSearching()) {
         // The lists are being filled or walked: a switch asked for meanwhile is refused.
         item->setChecked(false);
         return;
@@ -605,7 +499,7 @@ void TfMain::loadWordLists()
     motrane::LoadStatus status = motrane::LoadStatus::Failed;
     whileListsLocked([&] {
         status = motrane::loadDictionary(*places_, dicoref.toStdString(), FormSoluce->wordLists(), callbacks);
-        finder_->prepare();  // the first search of this list need not wait for it
+        search_->prepare();  // the first search of this list need not wait for it
     });
     listImport->refresh();
 
@@ -621,10 +515,7 @@ void TfMain::loadWordLists()
 void TfMain::reloadWordLists()
 {
     loadWordLists();
-    if (closeRequested_) {
-        closeRequested_ = false;
-        close();
-    }
+    closeIfAsked();
 }
 
 void TfMain::change_langue()
@@ -632,11 +523,16 @@ void TfMain::change_langue()
     loadWordLists();
     applyLanguageTexts();
     FormSoluce->Btn_viderClick();
+    closeIfAsked();
+}
 
-    if (closeRequested_) {
-        closeRequested_ = false;
-        close();
-    }
+bool TfMain::closeIfAsked()
+{
+    if (!closeRequested_)
+        return false;
+    closeRequested_ = false;
+    close();
+    return true;
 }
 
 void TfMain::applyLanguageTexts()
@@ -655,116 +551,28 @@ void TfMain::applyLanguageTexts()
     FormTele->retranslate(lang);
     FormOrder->retranslate(lang);
     menuKeys_->refresh();
-    // The totals of the last search are a result, not a typed value: they speak the new language.
-    if (lastTotals_)
-        StatusBar2->setText(finderText::totals(lastTotals_->count, lastTotals_->best, lastTotals_->score, lang));
+    search_->retranslate(lang);
     // Captions of another language take other widths: the arrangement follows them.
-    if (layout_ && lang != motrane::Language::None) {
-        resizing_ = true;
-        layout_->arrangeForSkin(arrangement(), old_hauteur);
-        resizing_ = false;
-    }
+    if (layouts_ && lang != motrane::Language::None)
+        layouts_->arrangeForSkin();
 }
 
 // ---------------------------------------------------------------- the word search
 
-void TfMain::btnLancerRechClick()
-{
-    if (!stop) {
-        stop_recherche();
-        return;
-    }
-    if (searching_) {
-        // A stopped search is still finishing its length: start again once it has.
-        searchAgain_ = true;
-        return;
-    }
-    const motrane::Language lang = language();
-    if (query->isEmpty()) {
-        StatusBar1->setText(finderText::enterLetters(lang));
-        if (Onglets1->isChecked())
-            PageControl3->setCurrentIndex(0);
-        query->Edit2->setFocus();
-        stop = true;
-        return;
-    }
-    if (Onglets1->isChecked())
-        PageControl3->setCurrentIndex(5);
-    results->clear();
-
-    stop = false;
-    query->btnLancerRech->setText(finderText::stopCaption(lang));
-    query->btnLancerRech->setToolTip(finderText::stopHint(lang));
-    query->btnLancerRech->setFocus();
-    query->setGroupsEnabled(false);
-    wordCheck->setEnabled(false);
-    Langue1->setEnabled(false);
-    StatusBar1->repaint();
-    runSearch();
-}
-
-void TfMain::runSearch()
-{
-    const motrane::Language lang = language();
-    searching_ = true;
-    searchStop_ = std::stop_source();
-    shownCount_ = 0;
-    motrane::FinderControl control;
-    control.stop = searchStop_.get_token();
-    control.yieldInterval = searchYieldInterval_;
-    control.yield = [this](const motrane::FinderResult& sofar) {
-        showSearchProgress(sofar);
-        QCoreApplication::processEvents();
-    };
-    control.lengthDone = [this](int, const motrane::FinderResult& sofar) {
-        showSearchProgress(sofar);
-        results->sortLatestByScore();
-    };
-    const motrane::FinderQuery asked = query->query(lang);
-    results->setQuery(asked);
-    const motrane::FinderResult result = finder_->search(asked, control);
-
-    StatusBar1->setText(finderText::searchComplete(lang));
-    lastTotals_ = Totals{result.compteurtot, QString::fromLatin1(result.bestWord.data(), static_cast<qsizetype>(result.bestWord.size())), result.bestScore};
-    StatusBar2->setText(finderText::totals(lastTotals_->count, lastTotals_->best, lastTotals_->score, lang));
-    StatusBar1->repaint();
-    stop_recherche();
-    results->showFirstTab();
-    stop = true;
-    searching_ = false;
-    Langue1->setEnabled(true);
-
-    if (closeRequested_) {
-        closeRequested_ = false;
-        close();
-    } else if (searchAgain_) {
-        searchAgain_ = false;
-        QMetaObject::invokeMethod(this, &TfMain::btnLancerRechClick, Qt::QueuedConnection);
-    }
-}
-
-void TfMain::showSearchProgress(const motrane::FinderResult& sofar)
-{
-    results->showRows(sofar);
-    // The status panels change only when words were found since they were last written.
-    if (sofar.compteurtot == shownCount_)
-        return;
-    shownCount_ = sofar.compteurtot;
-    const motrane::Language lang = language();
-    StatusBar1->setText(finderText::searching(sofar.lastLength, lang));
-    StatusBar2->setText(finderText::totals(sofar.compteurtot, QString::fromLatin1(sofar.bestWord.data(), static_cast<qsizetype>(sofar.bestWord.size())), sofar.bestScore, lang));
-}
+void TfMain::btnLancerRechClick() { search_->btnLancerRechClick(); }
 
 void TfMain::stop_recherche()
 {
-    searchStop_.request_stop();
-    stop = true;
-    const motrane::Language lang = language();
-    query->btnLancerRech->setText(finderText::startCaption(lang));
-    query->btnLancerRech->setToolTip(finderText::startHint(lang));
-    query->setGroupsEnabled(true);
-    wordCheck->setEnabled(true);
-    PageControl3->setEnabled(true);
+    if (search_)
+        search_->stop_recherche();
+}
+
+bool TfMain::isSearching() const { return search_ && search_->searching(); }
+
+void TfMain::setSearchYieldInterval(std::chrono::milliseconds interval)
+{
+    if (search_)
+        search_->setYieldInterval(interval);
 }
 
 void TfMain::Copierlemot1Click() { QApplication::clipboard()->setText(mot); }
@@ -886,9 +694,7 @@ void TfMain::Combo_skinChange()
         }
     }
     // Whatever became of the file, the controls take the heights of the look in force.
-    resizing_ = true;
-    layout_->arrangeForSkin(arrangement(), old_hauteur);
-    resizing_ = false;
+    layouts_->arrangeForSkin();
     if (FormSoluce)
         FormSoluce->SkinResize();
     if (FormTele)
@@ -900,123 +706,16 @@ void TfMain::Combo_skinChange()
 
 // ---------------------------------------------------------------- layouts
 
-motrane::MainWindowLayout::Arrangement TfMain::arrangement() const
-{
-    using A = motrane::MainWindowLayout::Arrangement;
-    if (Standard1->isChecked())
-        return A::Standard;
-    if (Onglets1->isChecked())
-        return A::Compact;
-    if (Verticale1->isChecked())
-        return A::Vertical;
-    return A::None;
-}
-
-void TfMain::applyLayoutInForce()
-{
-    switch (arrangement()) {
-    case motrane::MainWindowLayout::Arrangement::Standard:
-        Standard1Click();
-        break;
-    case motrane::MainWindowLayout::Arrangement::Compact:
-        Onglets1Click();
-        break;
-    case motrane::MainWindowLayout::Arrangement::Vertical:
-        Apparencedelafentreverticale1Click();
-        break;
-    case motrane::MainWindowLayout::Arrangement::None:
-        break;
-    }
-}
-
-QPoint TfMain::configuredPlace() const
-{
-    motrane::IniFile ini(places_->configurationFile());
-    ini.load();
-    const QRect work = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QSize size = frameGeometry().size();
-    return {ini.readInteger(kSection, "Left", (work.width() - size.width()) / 2),
-            ini.readInteger(kSection, "Top", (work.height() - size.height()) / 2)};
-}
-
-void TfMain::Standard1Click()
-{
-    if (!Standard1->isChecked()) {
-        Standard1->setChecked(true);
-        return;
-    }
-    redim = true;
-    resizing_ = true;
-    layout_->placeStandard();
-    resizing_ = false;
-    move(configuredPlace());
-    Combo_skinChange();
-    layout_->keepOnScreen(true);
-    query->btnLancerRech->show();
-}
-
-void TfMain::Onglets1Click()
-{
-    if (!Onglets1->isChecked()) {
-        Onglets1->setChecked(true);
-        return;
-    }
-    redim = true;
-    old_hauteur = motrane::MainWindowLayout::kResultsPageHeight;
-    resizing_ = true;
-    layout_->placeCompact();
-    {
-        const QSignalBlocker quiet(PageControl3);
-        PageControl3->setCurrentIndex(motrane::MainWindowLayout::kRackPage);
-    }
-    layout_->pageChange(old_hauteur);
-    resizing_ = false;
-    layout_->centreOnScreen();
-    Combo_skinChange();
-}
-
-void TfMain::Apparencedelafentreverticale1Click()
-{
-    if (!Verticale1->isChecked()) {
-        Verticale1->setChecked(true);
-        return;
-    }
-    redim = true;
-    Standard1->setChecked(true);
-    Standard1Click();
-    Verticale1->setChecked(true);
-    resizing_ = true;
-    layout_->placeVertical();
-    resizing_ = false;
-    Combo_skinChange();
-}
-
-void TfMain::PageControl3Change()
-{
-    if (!Onglets1->isChecked())
-        return;
-    resizing_ = true;
-    layout_->pageChange(old_hauteur);
-    resizing_ = false;
-    if (PageControl3->currentIndex() == motrane::MainWindowLayout::kResultsPage)
-        FormResize();
-}
-
-bool TfMain::PageControl3Changing(int newPage)
-{
-    if (PageControl3->currentIndex() == motrane::MainWindowLayout::kResultsPage)
-        old_hauteur = frameGeometry().height();
-    // A running search lets messages through: the page it shows stays until it ends.
-    return stop || newPage == PageControl3->currentIndex();
-}
+void TfMain::Standard1Click() { layouts_->Standard1Click(); }
+void TfMain::Onglets1Click() { layouts_->Onglets1Click(); }
+void TfMain::Apparencedelafentreverticale1Click() { layouts_->Apparencedelafentreverticale1Click(); }
+void TfMain::PageControl3Change() { layouts_->PageControl3Change(); }
+bool TfMain::PageControl3Changing(int newPage) { return layouts_->PageControl3Changing(newPage); }
 
 void TfMain::FormResize()
 {
-    if (resizing_ || !Onglets1->isChecked() || PageControl3->currentIndex() != motrane::MainWindowLayout::kResultsPage)
-        return;
-    resizing_ = true;
-    layout_->resizeResultsPage();
-    resizing_ = false;
+    if (layouts_)
+        layouts_->FormResize();
 }
 
 void TfMain::resizeEvent(QResizeEvent* event)
@@ -1025,19 +724,7 @@ void TfMain::resizeEvent(QResizeEvent* event)
     FormResize();
 }
 
-bool TfMain::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == PageControl3->tabBar()) {
-        int target = -1;
-        if (event->type() == QEvent::MouseButtonPress)
-            target = PageControl3->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        else if (event->type() == QEvent::Wheel || event->type() == QEvent::KeyPress)
-            target = -2;  // some other page, by wheel or keys
-        if (target != -1 && target != PageControl3->currentIndex() && !PageControl3Changing(target))
-            return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
+// ---------------------------------------------------------------- other commands
 
 QString TfMain::makerSite() const { return siteAddresses_.address(motrane::SiteAddresses::kMakerKey); }
 

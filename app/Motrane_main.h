@@ -4,11 +4,10 @@
 #include <QString>
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <stop_token>
 
 #include "app/ElidedLabel.h"
+#include "app/MainMenus.h"
 #include "app/MainWindowLayout.h"
 #include "lexicon/LetterValues.h"
 #include "lexicon/Places.h"
@@ -16,9 +15,6 @@
 #include "online/WebBrowser.h"
 
 class QAction;
-class QComboBox;
-class QLabel;
-class QMenu;
 class QNetworkAccessManager;
 class QTabWidget;
 class TFormAbout;
@@ -28,6 +24,7 @@ class TFormTele;
 
 namespace motrane {
 class LanguagePanel;
+class LayoutCommands;
 class ListImportController;
 class LetterEditKeys;
 class MenuKeys;
@@ -36,8 +33,7 @@ class QueryPanel;
 class ResultTabs;
 class VersionCheck;
 class WordCheckGroup;
-class WordFinder;
-struct FinderResult;
+class WordSearch;
 }  // namespace motrane
 
 // What the main window needs from outside: where the program lives and how to show messages.
@@ -50,9 +46,10 @@ struct MainWindowServices {
     motrane::Places::Environment environment{};
 };
 
-// The word finder window: start-up, configuration and language switch; it composes the query
-// panel, the result tabs and the word check, and runs the word search between them.
-class TfMain : public QMainWindow {
+// The word finder window: start-up, configuration and language switch; it composes the menus,
+// the query panel, the result tabs and the word check, and wires them to the word search and the
+// layout commands, which run in controllers of their own.
+class TfMain : public QMainWindow, public motrane::MainMenus {
     Q_OBJECT
 
 public:
@@ -78,9 +75,12 @@ public:
     motrane::Language language() const { return motrane::languageFromName(langue.toStdString()); }
     bool isLoading() const { return chargement_; }
     // A search is walking the word lists (also while a stopped one finishes its current length).
-    bool isSearching() const { return searching_; }
-    // How long a search walks the lists before the window repaints and takes clicks again.
-    void setSearchYieldInterval(std::chrono::milliseconds interval) { searchYieldInterval_ = interval; }
+    bool isSearching() const;
+    // How long a search walks the lists before the window repaints and takes clicks again
+    // (once FormCreate has made the search).
+    void setSearchYieldInterval(std::chrono::milliseconds interval);
+    // Closes the window when a close was asked for during a loading or a search; true when one was.
+    bool closeIfAsked();
 
     // Run-wide fields read by the other windows.
     QString rep;
@@ -109,31 +109,6 @@ public:
     motrane::LanguagePanel* languagePanel = nullptr;
     // The menu items that import a word list and go back to the bundled one.
     motrane::ListImportController* listImport = nullptr;
-
-    // Menus.
-    QMenu* Options2 = nullptr;
-    QMenu* Langue1 = nullptr;
-    QAction* Francais1 = nullptr;
-    QAction* English1 = nullptr;
-    QAction* English2 = nullptr;
-    QAction* Importerunelistedemots1 = nullptr;
-    QAction* Revenirlalistefournie1 = nullptr;
-    QMenu* ApparencedeMotrane1 = nullptr;
-    QAction* Standard1 = nullptr;
-    QAction* Onglets1 = nullptr;
-    QAction* Verticale1 = nullptr;
-    QAction* Fentretoujoursaudessus1 = nullptr;
-    QMenu* Plateau1 = nullptr;
-    QAction* ScrabbleSoluce1 = nullptr;
-    QMenu* Aide1 = nullptr;
-    QAction* UtilisationdeMotrane1 = nullptr;
-    QAction* AproposdeMotrane2 = nullptr;
-    QMenu* NouvVersion = nullptr;  // added when the maker's site offers another version
-    QAction* TeleNouvVersion = nullptr;
-
-    // Top strip.
-    QLabel* Lbl_theme = nullptr;
-    QComboBox* Combo_skin = nullptr;
 
     // Compact layout.
     QTabWidget* PageControl3 = nullptr;
@@ -168,6 +143,7 @@ public slots:
     void Fentretoujoursaudessus1Click();
     void AproposdeMotrane1Click();
     void utilisationClick();
+    // The layout commands, run by the layout controller.
     void Standard1Click();
     void Onglets1Click();
     void Apparencedelafentreverticale1Click();
@@ -185,13 +161,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildMenus();
-    void buildCompactLayout(QWidget* central);
-    void buildStatusBar();
-    void placeFinderGroups();
+    void connectMenus();
 
     bool installationComplete() const;
     void showRightsMessage() const;
@@ -200,16 +172,11 @@ private:
     void readConfiguration();
     void writeConfiguration() const;
     void keepFrameWhereSaved();
-    motrane::MainWindowLayout::Arrangement arrangement() const;
-    void applyLayoutInForce();
-    QPoint configuredPlace() const;
     void applyWindowCaptions();
     void applyLanguageTexts();
     void lockForLanguagePanel(bool locked);
     void switchLanguage(QAction* item, const char* newLangue, const char* newDicoref);
     void loadWordLists();
-    void runSearch();
-    void showSearchProgress(const motrane::FinderResult& sofar);
     void startVersionCheck();
     void offerNewVersion(const QString& version);
 
@@ -230,19 +197,7 @@ private:
     motrane::VersionCheck* versionCheck_ = nullptr;
     motrane::LetterEditKeys* letterKeys_ = nullptr;
     motrane::MenuKeys* menuKeys_ = nullptr;
-    // The totals of the last search, written again in the language of a language switch.
-    struct Totals {
-        int count = 0;
-        QString best;
-        int score = 0;
-    };
-    std::optional<Totals> lastTotals_;
-    std::unique_ptr<motrane::WordFinder> finder_;
-    std::stop_source searchStop_;
-    std::chrono::milliseconds searchYieldInterval_{16};
-    bool searching_ = false;
-    bool searchAgain_ = false;     // a search asked for while a stopped one was finishing
-    int shownCount_ = 0;           // the number of words the status bar shows
+    motrane::WordSearch* search_ = nullptr;
     bool chargement_ = false;      // the word lists are being loaded
     bool closeRequested_ = false;  // a close asked for during a loading or a search
     int skinFilling_ = 0;          // Combo_skin's tag: 1 while start-up fills it
@@ -250,7 +205,6 @@ private:
     int frameChecks_ = 0;
     QString skinInForce_;          // the skin last applied; empty before the first one
     QString skinProblem_;          // why the last skin asked for was refused; empty when it was applied
-    std::unique_ptr<motrane::MainWindowLayout> layout_;
-    bool resizing_ = false;        // the window is being sized by the rules
+    motrane::LayoutCommands* layouts_ = nullptr;
     bool configurationUnread_ = false;  // the configuration file exists but could not be read
 };
