@@ -72,6 +72,13 @@ bool InstallerDownload::answered() const
     return status >= 200 && status < 300;  // an error page (or a redirect) is no installer
 }
 
+bool InstallerDownload::refused() const
+{
+    // An error page is not worth its bytes: left unread, a long one would fill the read buffer and
+    // hold the transfer until the rate check gave up on it.
+    return reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400;
+}
+
 void InstallerDownload::beginWork()
 {
     if (begun_ || stoppedFor_ || !answered())
@@ -86,10 +93,14 @@ void InstallerDownload::beginWork()
 
 void InstallerDownload::writeArrived()
 {
-    if (stoppedFor_ || cancelled_ || !answered())
+    if (stoppedFor_ || cancelled_)
         return;
+    if (refused()) {
+        stopTransfer(Outcome::Failed);
+        return;
+    }
     beginWork();
-    if (stoppedFor_)
+    if (stoppedFor_ || !answered())
         return;
     // What has come is taken in pieces no larger than the read buffer, each written at once.
     while (reply_ && reply_->bytesAvailable() > 0) {

@@ -76,6 +76,7 @@ signals:
 
 private:
     bool answered() const;
+    bool refused() const;
     void beginWork();
     void writeArrived();
     void checkRate();

@@ -178,6 +178,13 @@ void DownloadTest::transferOutcome_data()
                                        << false;
     QTest::newRow("404") << Route{404, "<html>Not found</html>"} << int(Outcome::Failed) << false;
     QTest::newRow("server error") << Route{500, body} << int(Outcome::Failed) << false;
+    // An error page longer than the read buffer, and one that never ends: the transfer fails at
+    // once, not when the rate check gives up on bytes nobody reads.
+    QTest::newRow("long error page") << Route{500, installerBytes(3000000)} << int(Outcome::Failed) << false;
+    Route endlessError{503};
+    endlessError.announced = -2;
+    endlessError.generated = LocalHttpServer::kEndless;
+    QTest::newRow("endless error page") << endlessError << int(Outcome::Failed) << false;
 }
 
 void DownloadTest::transferOutcome()
