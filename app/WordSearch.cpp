@@ -104,7 +104,9 @@ void WordSearch::runSearch()
     window_.Langue1->setEnabled(true);
 
     // A close asked for meanwhile comes first; otherwise a search asked for meanwhile starts.
-    if (!window_.closeIfAsked() && std::exchange(again_, false))
+    // A refused close drops that search too, so that none is left pending for a later search.
+    const bool again = std::exchange(again_, false);
+    if (!window_.closeIfAsked() && again)
         QMetaObject::invokeMethod(this, &WordSearch::btnLancerRechClick, Qt::QueuedConnection);
 }
 

@@ -43,17 +43,6 @@
 
 namespace {
 
-// 676 words of four letters AAxy: with AA and two jokers a search lists them all, long enough
-// for several yields when the window yields every 256 words.
-QByteArray manyFourLetterWords()
-{
-    QByteArray text;
-    for (char x = 'A'; x <= 'Z'; ++x)
-        for (char y = 'A'; y <= 'Z'; ++y)
-            text += QByteArray("AA") + x + y + "\r\n";
-    return text;
-}
-
 QStringList rowsOf(motrane::ResultListModel* model)
 {
     QStringList rows;

@@ -32,6 +32,7 @@
 #include "app/Contrast.h"
 #include "app/LanguagePanel.h"
 #include "app/MenuKeys.h"
+#include "app/UpDown.h"
 #include "app/solver/DuplicateController.h"
 #include "app/solver/Motrane_Soluce.h"
 #include "app/solver/PiocheGroup.h"
@@ -911,6 +912,46 @@ private slots:
         QVERIFY(!w->FormSoluce->PartieSauvee);
         QCOMPARE(w->FormSoluce->plateau.tileCount(), 4);
         QCOMPARE(folder->read(QStringLiteral("Motrane_Conf.ini")), configText("francais", "ODS"));
+    }
+
+    void aRefusedCloseLeavesNoSearchToRepeat()
+    {
+        // Guards a "search again" asked while a stopped search finished, then a close refused at
+        // that search's end over an unsaved game: the request outlived the close, and the next
+        // search the player started ran a second time on its own.
+        folder->write(QStringLiteral("Dicos/ODS7/dico4.txt"), manyFourLetterWords());
+        folder->write(QStringLiteral("Motrane_Conf.ini"), configText("francais", "ODS"));
+        auto w = start();
+        w->ScrabbleSoluce1Click();
+        QTest::keyClicks(w->FormSoluce->GroupBox_pioche->Edit_mot, QStringLiteral("zebu"));
+        messages.choice = motrane::MessageBoxes::Answer::Cancel;
+        w->query->Edit2->setText(QStringLiteral("AA"));
+        w->query->UpDown_jok->setPosition(2);
+        w->setSearchYieldInterval(std::chrono::milliseconds(0));
+        bool closedAtOnce = true;
+        QTimer::singleShot(0, w.get(), [&] {
+            QTest::mouseClick(w->query->btnLancerRech, Qt::LeftButton);  // stop
+            QTest::mouseClick(w->query->btnLancerRech, Qt::LeftButton);  // search again
+            closedAtOnce = w->close();
+        });
+        w->query->btnLancerRech->click();
+        QVERIFY(!closedAtOnce);
+        QCOMPARE(messages.choicesAsked, 1);
+        QVERIFY(w->isVisible());
+        QTest::qWait(50);
+        QVERIFY(!w->isSearching());
+        QCOMPARE(w->StatusBar1->text(), QStringLiteral(" Recherche terminée."));
+
+        // The player's next search runs once: an empty rack afterwards is never searched.
+        w->query->Edit2->setText(QStringLiteral("AAB"));
+        w->query->UpDown_jok->setPosition(0);
+        w->btnLancerRechClick();
+        QCOMPARE(w->StatusBar1->text(), QStringLiteral(" Recherche terminée."));
+        w->query->Edit2->clear();
+        QTest::qWait(50);
+        QVERIFY(!w->isSearching());
+        QCOMPARE(w->StatusBar1->text(), QStringLiteral(" Recherche terminée."));
+        QVERIFY(w->stop);
     }
 
     void requestsArrivingWhileTheListsLoadNeverMixTwoLists()
