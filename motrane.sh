@@ -8,6 +8,9 @@
 #   ./motrane.sh fuzz [SECONDS] [TARGET]
 #                       build the fuzz targets with clang's libFuzzer and the address and
 #                       undefined-behaviour sanitizers, then fuzz each (or TARGET) for SECONDS (60)
+#   ./motrane.sh sanitize
+#                       build everything with the address and undefined-behaviour sanitizers in
+#                       build-sanitize/ and run every test there
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -90,8 +93,32 @@ case "${1:-run}" in
         -artifact_prefix="$work/artifacts/" "$work/corpus" "fuzz/corpus/$t"
     done
     ;;
+  sanitize)
+    install_missing "${PACKAGES[@]}"
+    san_dir=${MOTRANE_SANITIZE_BUILD_DIR:-build-sanitize}
+    cmake -S . -B "$san_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOTRANE_SANITIZE=ON \
+      -DMOTRANE_BENCH=OFF >/dev/null
+    cmake --build "$san_dir" -j "$(nproc)"
+    supp="$PWD/tools/sanitize"
+    cd "$san_dir"
+    # A report ends the test that meets it; leaks inside system libraries are named in lsan.supp.
+    export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+    export QT_QPA_PLATFORM=offscreen
+    # The system's web engine (libQt6WebEngineCore) frees one of its own objects with a sized delete
+    # of another size than it made it with, with no frame of ours on either stack. GCC 12's runtime
+    # cannot suppress that report by function or library, only switch its check off: it is off for
+    # the tests named here, which start the real web engine, and on for every other test.
+    web_engine_tests='^web_engine_tests$'
+    status=0
+    ctest --output-on-failure -j "$(nproc)" -E "$web_engine_tests" || status=1
+    ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
+      ctest --output-on-failure -R "$web_engine_tests" || status=1
+    exit "$status"
+    ;;
   *)
-    echo "usage: $0 [run|test|package|bench|fuzz [SECONDS] [TARGET]]" >&2
+    echo "usage: $0 [run|test|package|bench|fuzz [SECONDS] [TARGET]|sanitize]" >&2
     exit 2
     ;;
 esac
