@@ -101,8 +101,9 @@ case "${1:-run}" in
     cmake --build "$san_dir" -j "$(nproc)"
     supp="$PWD/tools/sanitize"
     cd "$san_dir"
-    # A report ends the test that meets it; leaks inside system libraries are named in lsan.supp.
-    export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1
+    # A report ends the test that meets it; reports inside system libraries, with no frame of ours,
+    # are named in asan.supp and lsan.supp.
+    export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1:suppressions=$supp/asan.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
     export QT_QPA_PLATFORM=offscreen
