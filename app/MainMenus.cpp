@@ -44,9 +44,9 @@ void MainMenus::buildMenus(QMainWindow* window)
     auto* layouts = new QActionGroup(window);
     // Choosing the ticked layout unticks it, and its command ticks it back and does nothing.
     layouts->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    Standard1 = named(ApparencedeMotrane1->addAction(QStringLiteral("Standard")), "Standard1");
-    Onglets1 = named(ApparencedeMotrane1->addAction(QStringLiteral("Compacte")), "Onglets1");
-    Verticale1 = named(ApparencedeMotrane1->addAction(QStringLiteral("Verticale")), "Verticale1");
+    Standard1 = named(ApparencedeMotrane1->addAction(QString()), "Standard1");
+    Onglets1 = named(ApparencedeMotrane1->addAction(QString()), "Onglets1");
+    Verticale1 = named(ApparencedeMotrane1->addAction(QString()), "Verticale1");
     for (QAction* a : {Standard1, Onglets1, Verticale1}) {
         a->setCheckable(true);
         layouts->addAction(a);

@@ -48,6 +48,7 @@
 #include "online/VersionCheck.h"
 #include "texts/FinderTexts.h"
 #include "texts/InterfaceTexts.h"
+#include "texts/MainWindowMessages.h"
 #include "texts/NamedControl.h"
 #include "texts/OnlineTexts.h"
 #include "texts/TextApplier.h"
@@ -61,6 +62,7 @@ const char* const kDefaultSkin = "Cooller";
 
 using motrane::named;
 namespace finderText = motrane::finderText;
+namespace mainTexts = motrane::main_texts;
 
 }  // namespace
 
@@ -142,19 +144,6 @@ QString TfMain::programPath(const QString& relative) const { return QDir(rep).fi
 
 QString TfMain::skinFolder() const { return QFile::decodeName((places_->programFolder() / "Skins").c_str()); }
 
-QString TfMain::text(const char* french, const char* english) const
-{
-    switch (language()) {
-    case motrane::Language::French:
-        return QString::fromUtf8(french);
-    case motrane::Language::English:
-        return QString::fromUtf8(english);
-    case motrane::Language::None:
-        break;
-    }
-    return {};
-}
-
 bool TfMain::installationComplete() const
 {
     for (const char* folder : {"Definitions", "Aide", "Skins"})
@@ -173,12 +162,8 @@ void TfMain::showRightsMessage() const
     for (const auto& folder : places_->foldersTried())
         tried += QLatin1Char('\n') + QString::fromStdString(folder.string());
     services_.messages->inform(
-        nullptr, text("Droits insuffisants", "Unsufficient rights"),
-        text("Vous n'avez pas les droits suffisants pour écrire des fichiers dans le répertoire de Motrane.\n\n"
-             "Le programme a besoin d'écrire des fichiers dans ce répertoire pour fonctionner correctement.",
-             "You don't have enough rigths to write files in Motrane directory.\n\n"
-             "Motrane needs to write some files in its own directory to work correctly.") +
-            text("\n\nDossiers essayés :", "\n\nFolders tried:") + tried,
+        nullptr, inLanguage(mainTexts::kRightsTitle, language()),
+        inLanguage(mainTexts::kRights, language()) + inLanguage(mainTexts::kFoldersTried, language()) + tried,
         motrane::MessageBoxes::Look::Skinned);
 }
 
@@ -252,12 +237,10 @@ bool TfMain::FormCreate()
     rep = QFile::decodeName(places_->programFolder().c_str()) + QLatin1Char('/');
     if (!installationComplete()) {
         // The configuration is not read yet: speak the language of the system.
-        const bool french = QLocale::system().language() == QLocale::French;
-        services_.messages->inform(
-            nullptr, french ? QStringLiteral("Installation incorrecte") : QStringLiteral("Incorrect installation"),
-            french ? QStringLiteral("Motrane n'est pas correctement installé.\nVeuillez le réinstaller.")
-                   : QStringLiteral("Motrane is not correctly installed.\nPlease re-install it."),
-            motrane::MessageBoxes::Look::Skinned);
+        const motrane::Language system = QLocale::system().language() == QLocale::French ? motrane::Language::French
+                                                                                          : motrane::Language::English;
+        services_.messages->inform(nullptr, inLanguage(mainTexts::kIncorrectInstallationTitle, system),
+                                   inLanguage(mainTexts::kIncorrectInstallation, system), motrane::MessageBoxes::Look::Skinned);
         return false;
     }
 
@@ -489,10 +472,8 @@ void TfMain::loadWordLists()
     const motrane::Language lang = language();
     motrane::LoadCallbacks callbacks;
     callbacks.lengthStarted = [this, lang](int n) {
-        if (lang == motrane::Language::French)
-            StatusBar1->setText(QStringLiteral("Chargement des mots de %1 lettres en cours...").arg(n));
-        else if (lang == motrane::Language::English)
-            StatusBar1->setText(QStringLiteral("Loading %1-letters words...").arg(n));
+        if (lang != motrane::Language::None)
+            StatusBar1->setText(inLanguage(mainTexts::kLoadingLength, lang).arg(n));
         QCoreApplication::processEvents();
     };
     callbacks.yield = [] { QCoreApplication::processEvents(); };
@@ -504,10 +485,10 @@ void TfMain::loadWordLists()
     listImport->refresh();
 
     if (status == motrane::LoadStatus::Complete) {
-        StatusBar1->setText(text("Chargement des mots terminé.", "Load of words complete"));
+        StatusBar1->setText(inLanguage(mainTexts::kLoadComplete, lang));
     } else if (lang != motrane::Language::None) {
         services_.messages->inform(this, QString(),
-                                   text("Erreur lors du chargement des dictionnaires", "Error while loading dictionnaries"),
+                                   inLanguage(mainTexts::kLoadFailed, lang),
                                    motrane::MessageBoxes::Look::Plain);
     }
 }

@@ -183,7 +183,6 @@ private:
     bool FormCloseQuery();
     void FormClose();
 
-    QString text(const char* french, const char* english) const;
     // The maker's web site, without a trailing slash.
     QString makerSite() const;
     // A file of the data shipped beside the program.

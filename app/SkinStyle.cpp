@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "lexicon/FileReader.h"
+#include "texts/MainWindowMessages.h"
 
 namespace motrane {
 
@@ -12,23 +13,22 @@ namespace {
 
 struct ProblemText {
     SkinProblem problem;
-    const char* french;
-    const char* english;
+    const Phrase& text;
 };
 
-constexpr ProblemText kProblemTexts[] = {
-    {SkinProblem::Missing, "fichier introuvable", "file not found"},
-    {SkinProblem::Unreadable, "fichier illisible", "file cannot be read"},
-    {SkinProblem::TooLarge, "fichier trop volumineux", "file too large"},
-    {SkinProblem::NotText, "ce n'est pas un texte UTF-8", "not UTF-8 text"},
-    {SkinProblem::NoHeader, "en-tête [Skin] absent", "no [Skin] header"},
-    {SkinProblem::UnsupportedFormat, "format non pris en charge", "unsupported format"},
-    {SkinProblem::BadLine, "ligne incomprise", "line not understood"},
-    {SkinProblem::BadColour, "couleur invalide", "invalid colour"},
-    {SkinProblem::MissingColour, "couleur manquante", "missing colour"},
-    {SkinProblem::UnknownColour, "couleur inconnue", "unknown colour"},
-    {SkinProblem::NoStyleSheet, "feuille de style absente", "no style sheet"},
-    {SkinProblem::BadStyleSheet, "feuille de style mal formée", "malformed style sheet"},
+const ProblemText kProblemTexts[] = {
+    {SkinProblem::Missing, main_texts::kSkinMissing},
+    {SkinProblem::Unreadable, main_texts::kSkinUnreadable},
+    {SkinProblem::TooLarge, main_texts::kSkinTooLarge},
+    {SkinProblem::NotText, main_texts::kSkinNotText},
+    {SkinProblem::NoHeader, main_texts::kSkinNoHeader},
+    {SkinProblem::UnsupportedFormat, main_texts::kSkinUnsupportedFormat},
+    {SkinProblem::BadLine, main_texts::kSkinBadLine},
+    {SkinProblem::BadColour, main_texts::kSkinBadColour},
+    {SkinProblem::MissingColour, main_texts::kSkinMissingColour},
+    {SkinProblem::UnknownColour, main_texts::kSkinUnknownColour},
+    {SkinProblem::NoStyleSheet, main_texts::kSkinNoStyleSheet},
+    {SkinProblem::BadStyleSheet, main_texts::kSkinBadStyleSheet},
 };
 
 SkinProblem problemOf(ReadFailure failure)
@@ -91,17 +91,15 @@ QString SkinStyle::problemText(const SkinParse& parse, const QString& name, Lang
 {
     if (parse.ok() || language == Language::None)
         return {};
-    const bool french = language == Language::French;
     QString reason;
     for (const ProblemText& text : kProblemTexts)
         if (text.problem == parse.problem)
-            reason = QString::fromUtf8(french ? text.french : text.english);
+            reason = inLanguage(text.text, language);
     if (!parse.detail.isEmpty())
         reason += QStringLiteral(": ") + parse.detail;
     if (parse.line > 0)
-        reason += (french ? QStringLiteral(", ligne %1") : QStringLiteral(", line %1")).arg(parse.line);
-    return french ? QStringLiteral("Thème \"%1\" non appliqué (%2): le thème en cours est conservé.").arg(name, reason)
-                  : QStringLiteral("Skin \"%1\" not applied (%2): the current skin is kept.").arg(name, reason);
+        reason += inLanguage(main_texts::kSkinLine, language).arg(parse.line);
+    return inLanguage(main_texts::kSkinNotApplied, language).arg(name, reason);
 }
 
 }  // namespace motrane

@@ -55,6 +55,7 @@ enum class SolverMessage {
     RecordChallengeBonus,
     RecordEndRack,        // %1: the tiles left on the rack
     RecordTimePenalty,
+    PlayerNick,           // the name the record and a GCG file give the player at the board
     UndoTip,              // %1: what undo takes back
     RedoTip,              // %1: what redo brings back
     NothingToUndo,

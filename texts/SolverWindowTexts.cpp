@@ -120,6 +120,7 @@ constexpr MessageText kMessages[] = {
     {SolverMessage::RecordChallengeBonus, "(bonus de contestation)", "(challenge bonus)"},
     {SolverMessage::RecordEndRack, "(reste %1)", "(left on rack %1)"},
     {SolverMessage::RecordTimePenalty, "(pénalité de temps)", "(time penalty)"},
+    {SolverMessage::PlayerNick, "Joueur", "Player"},
     {SolverMessage::UndoTip, "Annuler: %1 (Ctrl+Z)", "Undo: %1 (Ctrl+Z)"},
     {SolverMessage::RedoTip, "Rétablir: %1 (Ctrl+Maj+Z ou Ctrl+Y)", "Redo: %1 (Ctrl+Shift+Z or Ctrl+Y)"},
     {SolverMessage::NothingToUndo, "Rien à annuler", "Nothing to undo"},

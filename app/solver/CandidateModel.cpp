@@ -59,7 +59,7 @@ int compare_resultats(const Candidate& a, const Candidate& b, int column, bool n
 
 CandidateModel::CandidateModel(QObject* parent)
     : QAbstractTableModel(parent)
-    , captions_{QStringLiteral("Mot"), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Dir."),
+    , captions_{QString(), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Dir."),
                 QStringLiteral("L"), QStringLiteral("Pts")}
 {
 }

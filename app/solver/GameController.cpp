@@ -165,7 +165,8 @@ std::string GameController::playerNick(bool automatic, Language language)
 {
     if (automatic)
         return "Motrane";
-    return language == Language::English ? "Player" : "Joueur";
+    // A game played before any language is chosen is the French one's.
+    return solverMessage(SolverMessage::PlayerNick, language == Language::English ? Language::English : Language::French);
 }
 
 std::string GameController::remainingLetters(const Board& board, Language language)
