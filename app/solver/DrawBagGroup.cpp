@@ -47,6 +47,15 @@ void DrawBagGroup::showScore(int score, Language language)
     lbl_score->setText(QString::fromUtf8(solverMessage(SolverMessage::Score, language)) + QString::number(score));
 }
 
+void DrawBagGroup::showScores(const std::vector<int>& totals, Language language)
+{
+    QStringList numbers;
+    for (const int total : totals)
+        numbers << QString::number(total);
+    lbl_score->setText(QString::fromUtf8(solverMessage(SolverMessage::Score, language)) +
+                       numbers.join(QStringLiteral(" - ")));
+}
+
 void DrawBagGroup::showAutoCaption(AutoCaption caption, Language language)
 {
     const SolverMessage text = caption == AutoCaption::Running ? SolverMessage::AutoPlayRunning

@@ -37,6 +37,8 @@ public:
     void showBag(const std::vector<std::string>& tiles);
     // "Score: " and the points of the game played.
     void showScore(int score, Language language);
+    // The totals of a game of several players, in the order of its players.
+    void showScores(const std::vector<int>& totals, Language language);
     // "Jeu automatique" before any game, "Arrêter de jouer" while one runs, "Jouer tout seul" after.
     void showAutoCaption(AutoCaption caption, Language language);
 };

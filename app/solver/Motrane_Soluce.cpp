@@ -588,7 +588,15 @@ void TFormSoluce::showState(const motrane::GameState& state)
     GroupBox_pioche->setRack(QString::fromStdString(state.rack));
     typing_->restart();
     score = state.record.empty() ? 0 : state.record.totalOf(0);
-    GroupBox_sac->showScore(score, language_);
+    if (state.record.players.size() > 1) {
+        // A game of several players, imported: each one's total, in the record's order.
+        std::vector<int> totals;
+        for (std::size_t p = 0; p < state.record.players.size(); ++p)
+            totals.push_back(state.record.totalOf(static_cast<int>(p)));
+        GroupBox_sac->showScores(totals, language_);
+    } else {
+        GroupBox_sac->showScore(score, language_);
+    }
     PartieSauvee = savedBoard_ && *savedBoard_ == plateau;
     boardChanged();
 }

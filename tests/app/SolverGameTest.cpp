@@ -713,6 +713,7 @@ void SolverGameTest::importingAGcgGameStepsThroughItsMoves()
     QVERIFY(s.window.plateau.isBlank(9, 9));
     QVERIFY(s.window.PartieSauvee);
     QVERIFY(!s.window.GroupBox_partie->ListViewPartie->isColumnHidden(motrane::GameRecordModel::PlayerName));
+    QCOMPARE(s.window.lbl_score->text(), QString("Score: 21 - 5"));  // Ann's total, then Bob's
 
     auto& view = *s.window.GroupBox_partie->ListViewPartie;
     const QPoint onSecond = view.visualRect(view.model()->index(1, 3)).center();
@@ -720,9 +721,11 @@ void SolverGameTest::importingAGcgGameStepsThroughItsMoves()
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, onSecond);
     QCOMPARE(s.window.plateau.tileCount(), 5);
     QCOMPARE(s.window.game().current().record.size(), std::size_t(2));
+    QCOMPARE(s.window.lbl_score->text(), QString("Score: 10 - 5"));
     for (int i = 0; i < 2; ++i)
         QTest::mouseClick(s.window.GroupBox_partie->btn_annuler, Qt::LeftButton);
     QCOMPARE(snapshot(s), before);
+    QCOMPARE(s.window.lbl_score->text(), QString("Score: 0"));
 }
 
 void SolverGameTest::aRefusedGcgFileNamesItsLineAndKeepsTheGame_data()
