@@ -116,6 +116,13 @@ enum class SolverMessage {
     GcgBadPoints,
     GcgNothingToWithdraw,
     GcgTooManyMoves,
+    OpenFilter,           // the open dialog: saved games and duplicate games
+    DuplicateSaveTitle,   // the duplicate game's save dialog
+    DuplicateFilter,
+    DuplicateProposedName,
+    DuplicateRefused,     // %1: the file, %2: why (the reader's own words)
+    DuplicateOtherList,   // %1: the file, %2: the file's word list, %3: the list in use
+    DuplicateNoReplay,    // %1: the file, %2: why (the reader's own words)
 };
 
 // The text of `message` in `language` (UTF-8); empty for no language.

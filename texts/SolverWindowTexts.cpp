@@ -181,6 +181,13 @@ constexpr MessageText kMessages[] = {
     {SolverMessage::GcgBadPoints, "les points ne sont pas un nombre entier", "the points are not a whole number"},
     {SolverMessage::GcgNothingToWithdraw, "\"--\" retire un coup, mais ce joueur n'en a joué aucun", "\"--\" takes back a play, but this player has none to take back"},
     {SolverMessage::GcgTooManyMoves, "la partie a plus de 500 coups", "the game has more than 500 moves"},
+    {SolverMessage::OpenFilter, "Parties Motrane (*.mtp *.mtd);;Parties enregistrées (*.mtp);;Parties duplicate (*.mtd)", "Motrane games (*.mtp *.mtd);;Stored games (*.mtp);;Duplicate games (*.mtd)"},
+    {SolverMessage::DuplicateSaveTitle, "Enregistrer la partie duplicate", "Save the duplicate game"},
+    {SolverMessage::DuplicateFilter, "Parties duplicate (*.mtd)", "Duplicate games (*.mtd)"},
+    {SolverMessage::DuplicateProposedName, "Partie_duplicate.mtd", "Duplicate_game.mtd"},
+    {SolverMessage::DuplicateRefused, "Le fichier « %1 » n'est pas une partie duplicate lisible (%2).\nLa partie en cours n'a pas été modifiée.", "The file \"%1\" is not a duplicate game that can be read (%2).\nThe game in progress was left as it was."},
+    {SolverMessage::DuplicateOtherList, "La partie duplicate « %1 » a été jouée avec la liste %2, mais la liste en service est %3.\nChoisissez la liste %2 pour la reprendre. La partie en cours n'a pas été modifiée.", "The duplicate game \"%1\" was played with the %2 list, but the list in use is %3.\nChoose the %2 list to resume it. The game in progress was left as it was."},
+    {SolverMessage::DuplicateNoReplay, "La partie duplicate « %1 » ne se rejoue pas avec la liste en service (%2).\nLa partie en cours n'a pas été modifiée.", "The duplicate game \"%1\" cannot be played again with the list in use (%2).\nThe game in progress was left as it was."},
     {SolverMessage::ReplaceTitle, "Confirmer l'enregistrement", "Confirm save"},
     {SolverMessage::ReplaceQuestion, "Le fichier « %1 » existe déjà.\nVoulez-vous le remplacer?", "The file \"%1\" already exists.\nDo you want to replace it?"},
 };

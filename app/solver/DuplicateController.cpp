@@ -115,15 +115,46 @@ bool DuplicateController::start(std::uint64_t seed)
         return false;
     ticker_->stop();
     game_.reset();
-    stopped_ = false;
     const Language language = window_.language() == Language::None ? Language::French : window_.language();
-    game_ = std::make_unique<DuplicateGame>(window_.searchRunner().searchHere(), window_.wordLists(), language, seed);
-    panel_.Edit_numero->setText(QString::number(seed));
+    play(std::make_unique<DuplicateGame>(window_.searchRunner().searchHere(), window_.wordLists(), language, seed));
+    return true;
+}
+
+bool DuplicateController::save()
+{
+    if (!game_)
+        return false;
+    return window_.files_.saveDuplicate(*game_, window_.dicoref_);
+}
+
+bool DuplicateController::resume(const QString& file)
+{
+    // The file is read and played again before the game on the board is put at stake; the
+    // search it is played with is the window's, which no search may use meanwhile.
+    window_.stopAll();
+    auto game = window_.files_.readDuplicate(file, window_.dicoref_, window_.searchRunner().searchHere(),
+                                             window_.wordLists());
+    if (!game || !window_.FormCloseQuery())
+        return false;
+    ticker_->stop();
+    play(std::move(game));
+    // The board is the file's: the game counts as saved until its next turn.
+    window_.markSaved();
+    return true;
+}
+
+// Shows `game` from where it stands: its record, its board and rack, and the countdown of the
+// turn being played, or its summary when it is over.
+void DuplicateController::play(std::unique_ptr<DuplicateGame> game)
+{
+    game_ = std::move(game);
+    stopped_ = false;
+    panel_.Edit_numero->setText(QString::number(game_->seed()));
     shown_ = true;
     open();
     window_.clearBoard();
     window_.search().clearResults();
-    record_.setTurns({});
+    record_.setTurns(game_->turns());
     window_.GroupBox_partie->showDuplicate(&record_);
     spreadRecord();
     lock(true);
@@ -134,7 +165,6 @@ bool DuplicateController::start(std::uint64_t seed)
         finish(false);
     else
         startCountdown();
-    return true;
 }
 
 void DuplicateController::submit()
@@ -380,7 +410,7 @@ void DuplicateController::finish(bool stopped)
 
 void DuplicateController::lock(bool locked)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{window_.Btn_mot_choisi, window_.btn_open, window_.Btn_vider,
+    for (QWidget* control : std::initializer_list<QWidget*>{window_.Btn_mot_choisi, window_.Btn_vider,
                                                             window_.GroupBox_Recherche, window_.GroupBox_resultats})
         control->setEnabled(!locked);
     window_.GroupBox_partie->ImporterGcg->setEnabled(!locked);

@@ -54,6 +54,14 @@ public:
     // and nothing changes. True when a game started.
     bool start();
     bool start(std::uint64_t seed);
+    // The save button during a game: the game as a duplicate game file (number, list, answers so
+    // far), in the file the player chooses. True when written.
+    bool save();
+    // A duplicate game file opened: once it is read, of the list in use and played again, and an
+    // unsaved game on the board is dealt with, the game shows at the turn after its last answer
+    // with its record, totals and a fresh countdown; a game over shows its summary. A file
+    // refused is told and nothing changes. True when the game shows.
+    bool resume(const QString& file);
     // "Valider" or Enter: the tiles laid on the board since the turn began are proposed.
     void submit();
     // "Passer".
@@ -84,6 +92,7 @@ public:
     static std::optional<std::uint64_t> gameNumber(const QString& text);
 
 private:
+    void play(std::unique_ptr<DuplicateGame> game);
     void answer(const DuplicateProposal& proposal);
     std::vector<ProposedTile> tilesLaid() const;
     void showTurn(const DuplicateTurn* answered, const Board& before);

@@ -12,6 +12,7 @@ struct KindTexts {
     SolverMessage saveTitle;
     SolverMessage openTitle;
     SolverMessage filter;
+    SolverMessage openFilter;
     SolverMessage proposedName;
     const char* extension;
 };
@@ -21,12 +22,15 @@ KindTexts textsOf(GameFileKind kind)
     switch (kind) {
     case GameFileKind::Gcg:
         return {SolverMessage::GcgSaveTitle, SolverMessage::GcgOpenTitle, SolverMessage::GcgFilter,
-                SolverMessage::GcgProposedName, ".gcg"};
+                SolverMessage::GcgFilter, SolverMessage::GcgProposedName, ".gcg"};
+    case GameFileKind::Duplicate:
+        return {SolverMessage::DuplicateSaveTitle, SolverMessage::OpenTitle, SolverMessage::DuplicateFilter,
+                SolverMessage::OpenFilter, SolverMessage::DuplicateProposedName, ".mtd"};
     case GameFileKind::Motrane:
         break;
     }
-    return {SolverMessage::SaveTitle, SolverMessage::OpenTitle, SolverMessage::FileFilter, SolverMessage::ProposedName,
-            ".mtp"};
+    return {SolverMessage::SaveTitle, SolverMessage::OpenTitle, SolverMessage::FileFilter, SolverMessage::OpenFilter,
+            SolverMessage::ProposedName, ".mtp"};
 }
 
 }  // namespace
@@ -66,7 +70,14 @@ QString GameFileDialogs::chooseOpenFile(GameFileKind kind)
 {
     const KindTexts texts = textsOf(kind);
     return messages_->chooseOpenFile(parent_, QString::fromUtf8(solverMessage(texts.openTitle, language_)),
-                                     QString::fromUtf8(solverMessage(texts.filter, language_)), folder_);
+                                     QString::fromUtf8(solverMessage(texts.openFilter, language_)), folder_);
+}
+
+GameFileKind GameFileDialogs::kindOf(const QString& file)
+{
+    return file.endsWith(QLatin1String(textsOf(GameFileKind::Duplicate).extension), Qt::CaseInsensitive)
+               ? GameFileKind::Duplicate
+               : GameFileKind::Motrane;
 }
 
 void GameFileDialogs::remember(const QString& file) { folder_ = QFileInfo(file).absolutePath(); }

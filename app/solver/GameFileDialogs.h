@@ -9,9 +9,9 @@ class QWidget;
 
 namespace motrane {
 
-// The kinds of game file the solver window writes and reads: its saved games (.mtp) and the GCG
-// files other Scrabble programs exchange.
-enum class GameFileKind { Motrane, Gcg };
+// The kinds of game file the solver window writes and reads: its saved games (.mtp), its
+// duplicate games under way or over (.mtd) and the GCG files other Scrabble programs exchange.
+enum class GameFileKind { Motrane, Duplicate, Gcg };
 
 // The file dialogs of the solver's games. Each starts in the folder of the last game saved or
 // opened during the run; saving asks before a file is replaced, once the file's name has its
@@ -25,7 +25,8 @@ public:
 
     // The file to save a game of `kind` in, with its extension; empty when the player cancels.
     QString chooseSaveFile(GameFileKind kind);
-    // The game file of `kind` to open; empty when the player cancels.
+    // The game file of `kind` to open; empty when the player cancels. The dialog for a saved
+    // game (Motrane) offers the duplicate games beside them.
     QString chooseOpenFile(GameFileKind kind);
     // The next dialog starts in the folder of `file`, a game just saved or opened.
     void remember(const QString& file);
@@ -34,6 +35,8 @@ public:
 
     // `file` with the extension of `kind` appended unless it already ends so, in any case.
     static QString withExtension(const QString& file, GameFileKind kind);
+    // Duplicate for a file named as a duplicate game (".mtd", in any case), else Motrane.
+    static GameFileKind kindOf(const QString& file);
 
 private:
     QWidget* parent_;

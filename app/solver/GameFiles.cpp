@@ -4,6 +4,7 @@
 
 #include "lexicon/AtomicFile.h"
 #include "lexicon/FileReader.h"
+#include "solver/DuplicateFile.h"
 #include "solver/GcgWriter.h"
 #include "solver/SavedGame.h"
 #include "texts/SolverMessages.h"
@@ -130,14 +131,6 @@ bool GameFiles::writeBoard(const Board& board, const QString& file)
     return true;
 }
 
-std::optional<Board> GameFiles::chooseBoard(QString& file)
-{
-    file = dialogs_.chooseOpenFile(GameFileKind::Motrane);
-    if (file.isEmpty())
-        return std::nullopt;
-    return readBoard(file);
-}
-
 std::optional<Board> GameFiles::readBoard(const QString& file)
 {
     const FileContents contents = readFileCarefully(file.toStdString(), kSavedGameByteLimit);
@@ -153,6 +146,43 @@ std::optional<Board> GameFiles::readBoard(const QString& file)
     }
     dialogs_.remember(file);
     return loaded;
+}
+
+bool GameFiles::saveDuplicate(const DuplicateGame& game, const std::string& list)
+{
+    const QString chosen = dialogs_.chooseSaveFile(GameFileKind::Duplicate);
+    if (chosen.isEmpty())
+        return false;
+    std::string error;
+    if (!DuplicateFile::save(chosen.toStdString(), game, list, error)) {
+        tell(text(SolverMessage::SaveFailed).arg(chosen));
+        return false;
+    }
+    dialogs_.remember(chosen);
+    return true;
+}
+
+std::unique_ptr<DuplicateGame> GameFiles::readDuplicate(const QString& file, const std::string& list,
+                                                        MoveSearch& search, const WordLists& lists)
+{
+    std::string error;
+    const auto saved = DuplicateFile::load(file.toStdString(), error);
+    if (!saved) {
+        tell(text(SolverMessage::DuplicateRefused).arg(file, QString::fromStdString(error)));
+        return nullptr;
+    }
+    if (saved->list != list) {
+        tell(text(SolverMessage::DuplicateOtherList)
+                 .arg(file, QString::fromStdString(saved->list), QString::fromStdString(list)));
+        return nullptr;
+    }
+    auto game = DuplicateFile::replay(*saved, search, lists, error);
+    if (!game) {
+        tell(text(SolverMessage::DuplicateNoReplay).arg(file, QString::fromStdString(error)));
+        return nullptr;
+    }
+    dialogs_.remember(file);
+    return game;
 }
 
 bool GameFiles::exportGcg(const GameRecord& record)

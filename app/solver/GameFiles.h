@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
 
 #include <QString>
 
@@ -14,10 +16,13 @@ class QWidget;
 
 namespace motrane {
 
+class DuplicateGame;
+class MoveSearch;
+class WordLists;
 enum class SolverMessage;
 
 // The solver's game files as the player meets them: the dialogs, the careful reading and the
-// atomic writing of saved games (.mtp) and GCG files, the messages saying what went wrong, in
+// atomic writing of saved games (.mtp), duplicate games (.mtd) and GCG files, the messages saying what went wrong, in
 // the interface language, and the question before an unsaved game is lost.
 class GameFiles {
 public:
@@ -32,11 +37,18 @@ public:
     // Writes `board` to `file` (".mtp" appended unless it ends so), replacing it whole or not at
     // all: true when written; otherwise the player is told.
     bool writeBoard(const Board& board, const QString& file);
-    // Asks for a saved game and reads it whole: its board, or nullopt when the player cancels or
-    // the file is refused (the player is told why). `file` receives the file chosen.
-    std::optional<Board> chooseBoard(QString& file);
     // Reads the saved game `file` whole: its board, or nullopt once the player is told why not.
     std::optional<Board> readBoard(const QString& file);
+
+    // Asks for a file and writes the duplicate game `game`, played with the word list `list`
+    // ("ODS", "SOW" or "TWL"), there: true when written; otherwise the player is told.
+    bool saveDuplicate(const DuplicateGame& game, const std::string& list);
+    // Reads the duplicate game file `file` whole and plays its answers again on `lists`, which
+    // `search` searches: the game at the turn after the last answer, or nullptr once the player
+    // is told why not (a damaged file, a game of another list than `list`, answers that do not
+    // play again to the same totals).
+    std::unique_ptr<DuplicateGame> readDuplicate(const QString& file, const std::string& list, MoveSearch& search,
+                                                 const WordLists& lists);
 
     // Asks for a file and writes `record` there as GCG: true when written. A record with no move
     // is not written; the player is told.

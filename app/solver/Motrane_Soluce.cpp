@@ -520,7 +520,9 @@ void TFormSoluce::showAutoCaption()
 
 void TFormSoluce::btn_saveClick()
 {
-    if (files_.saveBoard(plateau))
+    // During a duplicate game the game itself is saved, to be resumed later.
+    const bool saved = duplicate_->game() ? duplicate_->save() : files_.saveBoard(plateau);
+    if (saved)
         markSaved();
 }
 
@@ -536,8 +538,14 @@ void TFormSoluce::btn_openClick()
 {
     // The file is chosen and read before the game on the board is put at stake: a cancelled
     // dialog or a refused file leaves the game as it was, unsaved if it was.
-    QString chosen;
-    const auto loaded = files_.chooseBoard(chosen);
+    const QString chosen = files_.dialogs().chooseOpenFile(motrane::GameFileKind::Motrane);
+    if (chosen.isEmpty())
+        return;
+    if (motrane::GameFileDialogs::kindOf(chosen) == motrane::GameFileKind::Duplicate) {
+        duplicate_->resume(chosen);
+        return;
+    }
+    const auto loaded = files_.readBoard(chosen);
     if (!loaded || !FormCloseQuery())
         return;
     showLoadedGame(*loaded);

@@ -173,10 +173,12 @@ public slots:
     // "Importer une partie (GCG)…": a GCG file replayed move by move, each move one step, once an
     // unsaved game on the board is dealt with. A file refused leaves the game as it was.
     void ImporterGcgClick();
-    // Asks for a file name and saves the board; PartieSauvee tells whether it was saved. A file
-    // that exists is replaced only when the player says so.
+    // Asks for a file name and saves the board, or the duplicate game while one shows;
+    // PartieSauvee tells whether it was saved. A file that exists is replaced only when the
+    // player says so.
     void btn_saveClick();
-    // Asks for a saved game, reads it, and loads it once an unsaved game on the board is dealt with.
+    // Asks for a saved game or a duplicate game, reads it, and loads or resumes it once an
+    // unsaved game on the board is dealt with.
     void btn_openClick();
     // Starts automatic play, once an unsaved game on the board is dealt with, or stops it.
     void btn_autoClick();

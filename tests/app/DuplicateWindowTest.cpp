@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include "app/solver/GameController.h"
 #include "app/solver/DuplicatePanel.h"
 #include "app/solver/GameRecordPanel.h"
+#include "solver/DuplicateFile.h"
 #include "solver/DuplicateGame.h"
 #include "solver/MoveEntry.h"
 #include "solver/MoveSearch.h"
@@ -74,6 +76,25 @@ QStringList recordRows(Solver& s)
 
 std::string rackShown(Solver& s) { return s.pioche().rack().toStdString(); }
 
+// A game of the list "ODS" of the small test list, started, its first turn's top submitted and
+// its second turn passed.
+void playTwoTurns(Solver& s)
+{
+    s.useWordList(testData("solver-small"), "ODS");
+    s.window.setWordListName("ODS");
+    startGame(s, QString::number(kSeed));
+    layTop(s, *duplicate(s).game()->current());
+    QTest::mouseClick(panel(s).btn_valider, Qt::LeftButton);
+    QTest::mouseClick(panel(s).btn_passer, Qt::LeftButton);
+}
+
+// What the core writes for the window's game.
+QByteArray coreText(Solver& s)
+{
+    return QByteArray::fromStdString(
+        motrane::DuplicateFile::text(motrane::DuplicateFile::fromGame(*duplicate(s).game(), "ODS")));
+}
+
 }  // namespace
 
 class DuplicateWindowTest : public QObject {
@@ -92,6 +113,10 @@ private slots:
     void backToTheBagKeepsTheTopsAsTheWindowsGame();
     void theTimeChoiceCountsFromTheNextTurnAndNoLimitNeverEnds();
     void everyTextOfTheGroupReachesItsControlInBothLanguages();
+    void aGameSavedMidwayResumesInAnotherWindowAtTheSameTurn();
+    void theSaveQuestionSavesTheDuplicateGameOrKeepsEverything();
+    void aFileThatCannotBeResumedIsToldAndTheGameStays_data();
+    void aFileThatCannotBeResumedIsToldAndTheGameStays();
 };
 
 void DuplicateWindowTest::aGameFollowsTheCoreGameThroughGoodBadLateAndPassedProposals()
@@ -405,6 +430,133 @@ void DuplicateWindowTest::everyTextOfTheGroupReachesItsControlInBothLanguages()
         QCOMPARE(s.window.GroupBox_sac->btn_duplicate->text(),
                  language == Language::French ? QString("Partie duplicate") : QString("Duplicate game"));
     }
+}
+
+void DuplicateWindowTest::aGameSavedMidwayResumesInAnotherWindowAtTheSameTurn()
+{
+    Solver s;
+    QTemporaryDir dir;
+    playTwoTurns(s);
+    QVERIFY(duplicate(s).playing());
+    QVERIFY(!s.window.PartieSauvee);
+
+    // The save button writes the game as the core writes it, in a duplicate game file.
+    s.messages.saveAs = dir.filePath("partie");
+    QTest::mouseClick(s.window.btn_save, Qt::LeftButton);
+    QCOMPARE(s.messages.boxes.back().title, QString("Enregistrer la partie duplicate"));
+    QCOMPARE(s.messages.boxes.back().text, QString("Partie_duplicate.mtd"));
+    QCOMPARE(s.messages.lastFilter, QString("Parties duplicate (*.mtd)"));
+    const QString file = dir.filePath("partie.mtd");
+    QCOMPARE(readFile(file), coreText(s));
+    QVERIFY(s.window.PartieSauvee);
+    QVERIFY(duplicate(s).playing());
+
+    // Opened in a window just started, the game is at the same turn with the same figures.
+    Solver t;
+    t.useWordList(testData("solver-small"), "ODS");
+    t.window.setWordListName("ODS");
+    t.messages.openFile = file;
+    QTest::mouseClick(t.window.btn_open, Qt::LeftButton);
+    QCOMPARE(t.messages.lastFilter,
+             QString("Parties Motrane (*.mtp *.mtd);;Parties enregistrées (*.mtp);;Parties duplicate (*.mtd)"));
+    QVERIFY(duplicate(t).playing());
+    QVERIFY(panel(t).isVisible());
+    QVERIFY(panel(t).playingShown());
+    QCOMPARE(duplicate(t).game()->turns().size(), duplicate(s).game()->turns().size());
+    QVERIFY(duplicate(t).game()->summary() == duplicate(s).game()->summary());
+    QCOMPARE(t.window.plateau, s.window.plateau);
+    QCOMPARE(rackShown(t), rackShown(s));
+    QCOMPARE(recordRows(t), recordRows(s));
+    QCOMPARE(recordRows(t).size(), 2);
+    QCOMPARE(panel(t).lbl_tour->text(), panel(s).lbl_tour->text());
+    QCOMPARE(panel(t).lbl_totaux->text(), panel(s).lbl_totaux->text());
+    QCOMPARE(panel(t).lbl_chrono->text(), QString("3:00"));
+    QVERIFY(t.window.PartieSauvee);
+    // The next dialog starts in the game's folder.
+    QTest::mouseClick(t.window.btn_save, Qt::LeftButton);
+    QCOMPARE(t.messages.folders.back(), dir.path());
+
+    // And it goes on as the first window's game does.
+    layTop(t, *duplicate(t).game()->current());
+    QTest::mouseClick(panel(t).btn_valider, Qt::LeftButton);
+    layTop(s, *duplicate(s).game()->current());
+    QTest::mouseClick(panel(s).btn_valider, Qt::LeftButton);
+    QCOMPARE(t.window.plateau, s.window.plateau);
+    QVERIFY(duplicate(t).game()->summary() == duplicate(s).game()->summary());
+    QCOMPARE(recordRows(t), recordRows(s));
+}
+
+void DuplicateWindowTest::theSaveQuestionSavesTheDuplicateGameOrKeepsEverything()
+{
+    Solver s;
+    QTemporaryDir dir;
+    playTwoTurns(s);
+    const motrane::Board board = s.window.plateau;
+    const std::size_t turns = duplicate(s).game()->turns().size();
+    s.messages.saveAs = dir.filePath("fin");
+
+    // "Annuler": the window stays, with the game as it was, and nothing is written.
+    s.messages.choice = motrane::MessageBoxes::Answer::Cancel;
+    s.window.close();
+    QCOMPARE(s.messages.choicesAsked, 1);
+    QVERIFY(s.window.isVisible());
+    QVERIFY(duplicate(s).playing());
+    QCOMPARE(duplicate(s).game()->turns().size(), turns);
+    QCOMPARE(s.window.plateau, board);
+    QVERIFY(!QFileInfo::exists(dir.filePath("fin.mtd")));
+
+    // "Oui": the duplicate game is saved before the window closes.
+    const QByteArray expected = coreText(s);
+    s.messages.choice = motrane::MessageBoxes::Answer::Yes;
+    s.window.close();
+    QCOMPARE(s.messages.choicesAsked, 2);
+    QVERIFY(!s.window.isVisible());
+    QCOMPARE(readFile(dir.filePath("fin.mtd")), expected);
+    QVERIFY(!QFileInfo::exists(dir.filePath("fin.mtp")));
+}
+
+void DuplicateWindowTest::aFileThatCannotBeResumedIsToldAndTheGameStays_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("another list") << QByteArray("list\tODS") << QByteArray("list\tSOW")
+                                  << QString("a été jouée avec la liste SOW, mais la liste en service est ODS");
+    QTest::newRow("damaged") << QByteArray("seed\t42") << QByteArray("seed\tquarante-deux")
+                             << QString("n'est pas une partie duplicate lisible (line 3: ");
+    QTest::newRow("not a game file") << QByteArray("Motrane duplicate game 1") << QByteArray("Partie_Motrane")
+                                     << QString("n'est pas une partie duplicate lisible (line 1: ");
+    QTest::newRow("totals that do not replay") << QByteArray("summary\t") << QByteArray("summary\t9")
+                                               << QString("ne se rejoue pas avec la liste en service");
+}
+
+void DuplicateWindowTest::aFileThatCannotBeResumedIsToldAndTheGameStays()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, told);
+    Solver s;
+    QTemporaryDir dir;
+    playTwoTurns(s);
+    QByteArray text = coreText(s);
+    QVERIFY(text.contains(from));
+    text.replace(from, to);
+    const QString file = writeFile(dir, "autre.mtd", text);
+    const motrane::Board board = s.window.plateau;
+    const QStringList rows = recordRows(s);
+    const motrane::DuplicateSummary summary = duplicate(s).game()->summary();
+
+    s.messages.openFile = file;
+    QVERIFY(s.window.btn_open->isEnabled());
+    QTest::mouseClick(s.window.btn_open, Qt::LeftButton);
+    QVERIFY2(s.lastBoxText().contains(told), qPrintable(s.lastBoxText()));
+    QVERIFY(s.lastBoxText().contains(file));
+    QCOMPARE(s.messages.choicesAsked, 0);
+    QVERIFY(duplicate(s).playing());
+    QCOMPARE(s.window.plateau, board);
+    QCOMPARE(recordRows(s), rows);
+    QVERIFY(duplicate(s).game()->summary() == summary);
+    QVERIFY(!s.window.PartieSauvee);
 }
 
 QTEST_MAIN(DuplicateWindowTest)

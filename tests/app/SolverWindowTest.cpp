@@ -1339,7 +1339,8 @@ void SolverWindowTest::loadingLaysTheSavedBoard()
     s.messages.openFile = file;
     QTest::mouseClick(s.window.btn_open, Qt::LeftButton);
     QCOMPARE(s.messages.boxes.front().title, QString::fromUtf8("charger une partie enregistrée"));
-    QCOMPARE(s.messages.lastFilter, QString("Fichiers Motrane (*.mtp)"));
+    QCOMPARE(s.messages.lastFilter,
+             QString("Parties Motrane (*.mtp *.mtd);;Parties enregistrées (*.mtp);;Parties duplicate (*.mtd)"));
     QCOMPARE(s.window.plateau.tileCount(), 2);
     QCOMPARE(s.window.plateau.plateau(8, 8), std::string("E*"));
     QCOMPARE(s.window.plateau.plateau(9, 8), std::string("A "));
