@@ -3,6 +3,8 @@
 
 #include "app/solver/DuplicateController.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -159,6 +161,11 @@ void DuplicateController::play(std::unique_ptr<DuplicateGame> game)
     spreadRecord();
     lock(true);
     panel_.lbl_resultat->clear();
+    // A game resumed tells how its last answered turn went, as it did when it was played.
+    const auto& turns = game_->turns();
+    const auto last = std::find_if(turns.rbegin(), turns.rend(), [](const DuplicateTurn& t) { return t.answered; });
+    if (last != turns.rend())
+        panel_.lbl_resultat->setText(resultText(*last));
     panel_.showPlaying(true);
     showTurn(nullptr, game_->board());
     if (game_->over())
@@ -322,11 +329,7 @@ void DuplicateController::answer(const DuplicateProposal& proposal)
         return;
     record_.setTurns(game_->turns());
     window_.GroupBox_partie->showDuplicate(&record_);
-    const QString top = turn->top ? QString::fromStdString(turn->topLaid) + QLatin1Char(' ') +
-                                        DuplicateRecordModel::position(*turn->top)
-                                  : QString();
-    const QString result = duplicateText::turnResult(turn->number, turn->verdict, top, turn->top ? turn->top->points : 0,
-                                                     turn->topFound(), window_.language());
+    const QString result = resultText(*turn);
     panel_.lbl_resultat->setText(result);
     showTurn(&*turn, before);
     window_.StatusPanel2->setText(result);
@@ -334,6 +337,15 @@ void DuplicateController::answer(const DuplicateProposal& proposal)
         finish(false);
     else
         startCountdown();
+}
+
+QString DuplicateController::resultText(const DuplicateTurn& turn) const
+{
+    const QString top = turn.top ? QString::fromStdString(turn.topLaid) + QLatin1Char(' ') +
+                                       DuplicateRecordModel::position(*turn.top)
+                                 : QString();
+    return duplicateText::turnResult(turn.number, turn.verdict, top, turn.top ? turn.top->points : 0, turn.topFound(),
+                                     window_.language());
 }
 
 void DuplicateController::showTurn(const DuplicateTurn* answered, const Board& before)

@@ -94,6 +94,8 @@ public:
 private:
     void play(std::unique_ptr<DuplicateGame> game);
     void answer(const DuplicateProposal& proposal);
+    // What the panel says of an answered turn: the points or the refusal, and the top.
+    QString resultText(const DuplicateTurn& turn) const;
     std::vector<ProposedTile> tilesLaid() const;
     void showTurn(const DuplicateTurn* answered, const Board& before);
     void showFigures();

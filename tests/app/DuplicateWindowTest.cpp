@@ -115,6 +115,7 @@ private slots:
     void everyTextOfTheGroupReachesItsControlInBothLanguages();
     void aGameSavedMidwayResumesInAnotherWindowAtTheSameTurn();
     void theSaveQuestionSavesTheDuplicateGameOrKeepsEverything();
+    void aGameOverOpensWithItsRecordAndSummary();
     void aFileThatCannotBeResumedIsToldAndTheGameStays_data();
     void aFileThatCannotBeResumedIsToldAndTheGameStays();
 };
@@ -467,9 +468,10 @@ void DuplicateWindowTest::aGameSavedMidwayResumesInAnotherWindowAtTheSameTurn()
     QCOMPARE(t.window.plateau, s.window.plateau);
     QCOMPARE(rackShown(t), rackShown(s));
     QCOMPARE(recordRows(t), recordRows(s));
-    QCOMPARE(recordRows(t).size(), 2);
+    QCOMPARE(static_cast<int>(recordRows(t).size()), 2);
     QCOMPARE(panel(t).lbl_tour->text(), panel(s).lbl_tour->text());
     QCOMPARE(panel(t).lbl_totaux->text(), panel(s).lbl_totaux->text());
+    QCOMPARE(panel(t).lbl_resultat->text(), panel(s).lbl_resultat->text());
     QCOMPARE(panel(t).lbl_chrono->text(), QString("3:00"));
     QVERIFY(t.window.PartieSauvee);
     // The next dialog starts in the game's folder.
@@ -513,6 +515,34 @@ void DuplicateWindowTest::theSaveQuestionSavesTheDuplicateGameOrKeepsEverything(
     QVERIFY(!s.window.isVisible());
     QCOMPARE(readFile(dir.filePath("fin.mtd")), expected);
     QVERIFY(!QFileInfo::exists(dir.filePath("fin.mtp")));
+}
+
+void DuplicateWindowTest::aGameOverOpensWithItsRecordAndSummary()
+{
+    // A game the core passes to its end, saved by the core.
+    Solver s;
+    QTemporaryDir dir;
+    s.useWordList(testData("solver-small"), "ODS");
+    s.window.setWordListName("ODS");
+    motrane::MoveSearch search(s.window.wordLists());
+    DuplicateGame game(search, s.window.wordLists(), Language::French, kSeed);
+    while (!game.over())
+        QVERIFY(game.propose(DuplicateProposal::pass()));
+    const QString file = dir.filePath("finie.mtd");
+    std::string error;
+    QVERIFY2(motrane::DuplicateFile::save(file.toStdString(), game, "ODS", error), error.c_str());
+
+    s.messages.openFile = file;
+    QTest::mouseClick(s.window.btn_open, Qt::LeftButton);
+    QVERIFY(duplicate(s).shown());
+    QVERIFY(!duplicate(s).playing());
+    QVERIFY(!panel(s).playingShown());
+    QCOMPARE(s.window.plateau, game.board());
+    QVERIFY(duplicate(s).game()->summary() == game.summary());
+    QCOMPARE(static_cast<int>(recordRows(s).size()), game.summary().turns);
+    const QString summary = s.lastBoxText();
+    QVERIFY2(summary.contains(QString("Votre total : 0")), qPrintable(summary));
+    QVERIFY(summary.contains(QString("Total des tops : %1").arg(game.summary().topTotal)));
 }
 
 void DuplicateWindowTest::aFileThatCannotBeResumedIsToldAndTheGameStays_data()
