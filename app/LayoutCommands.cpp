@@ -16,7 +16,8 @@ namespace motrane {
 
 LayoutCommands::LayoutCommands(TfMain& window) : QObject(&window), window_(window), layout_(&window)
 {
-    window_.PageControl3->tabBar()->installEventFilter(this);
+    tabs_ = window_.PageControl3->tabBar();
+    tabs_->installEventFilter(this);
 }
 
 MainWindowLayout::Arrangement LayoutCommands::arrangement() const
@@ -148,13 +149,14 @@ void LayoutCommands::FormResize()
 
 bool LayoutCommands::eventFilter(QObject* watched, QEvent* event)
 {
-    QTabBar* tabs = window_.PageControl3->tabBar();
-    if (watched == tabs) {
-        int target = -1;
-        if (event->type() == QEvent::MouseButtonPress)
-            target = tabs->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        else if (event->type() == QEvent::Wheel || event->type() == QEvent::KeyPress)
-            target = -2;  // some other page, by wheel or keys
+    // Only the player's own presses, wheel turns and keys reach the window: the tab bar also sends
+    // events while the window is being destroyed, when none of its parts may be touched.
+    const QEvent::Type type = event->type();
+    if (watched == tabs_ &&
+        (type == QEvent::MouseButtonPress || type == QEvent::Wheel || type == QEvent::KeyPress)) {
+        // Some other page, by wheel or keys, or the page of the tab pressed.
+        const int target =
+            type == QEvent::MouseButtonPress ? tabs_->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint()) : -2;
         if (target != -1 && target != window_.PageControl3->currentIndex() && !PageControl3Changing(target))
             return true;
     }

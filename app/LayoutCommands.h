@@ -5,6 +5,7 @@
 
 #include "app/MainWindowLayout.h"
 
+class QTabBar;
 class TfMain;
 
 namespace motrane {
@@ -42,6 +43,7 @@ private:
     QPoint configuredPlace() const;
 
     TfMain& window_;
+    QTabBar* tabs_ = nullptr;  // the compact layout's tabs, whose page changes are asked first
     MainWindowLayout layout_;
     bool resizing_ = false;
 };
