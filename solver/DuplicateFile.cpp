@@ -96,13 +96,83 @@ std::string tileText(const ProposedTile& tile)
     return text;
 }
 
-std::optional<SavedDuplicate> refuse(std::string& error, std::size_t line, const std::string& reason)
+std::nullopt_t refuse(DuplicateFileProblem& problem, DuplicateProblem code, std::size_t line = 0,
+                      std::string_view detail = {})
 {
-    error = "line " + std::to_string(line) + ": " + reason;
+    problem = DuplicateFileProblem{code, line, std::string(detail)};
     return std::nullopt;
 }
 
+DuplicateProblem readProblem(ReadFailure failure)
+{
+    switch (failure) {
+    case ReadFailure::Missing:
+        return DuplicateProblem::FileMissing;
+    case ReadFailure::NotRegularFile:
+        return DuplicateProblem::FileNotRegular;
+    case ReadFailure::TooLarge:
+        return DuplicateProblem::FileTooLarge;
+    case ReadFailure::None:
+    case ReadFailure::Unreadable:
+        break;
+    }
+    return DuplicateProblem::FileUnreadable;
+}
+
+std::string reasonText(const DuplicateFileProblem& p)
+{
+    switch (p.code) {
+    case DuplicateProblem::None:
+        return {};
+    case DuplicateProblem::FileMissing:
+    case DuplicateProblem::FileNotRegular:
+    case DuplicateProblem::FileTooLarge:
+    case DuplicateProblem::FileUnreadable:
+        return p.detail;
+    case DuplicateProblem::NotDuplicateFile:
+        return "not a Motrane duplicate game (the first line is not \"" + std::string(kHeader) + "\")";
+    case DuplicateProblem::BadList:
+        return "expected list<TAB>ODS, SOW or TWL";
+    case DuplicateProblem::BadSeed:
+        return "expected seed<TAB>the game number";
+    case DuplicateProblem::BadTurnLine:
+        return "expected turn " + p.detail + "<TAB>its answer, or the summary";
+    case DuplicateProblem::NoMove:
+        return "no move: write - for a pass";
+    case DuplicateProblem::BadTile:
+        return "'" + p.detail + "' is not a square and a letter such as H8=A";
+    case DuplicateProblem::BadMoveForm:
+        return "expected WORD ROW COL DIR (such as ZEBRE H 4 H) or - for a pass";
+    case DuplicateProblem::BadRow:
+        return "the row '" + p.detail + "' is not a letter from A to O";
+    case DuplicateProblem::BadColumn:
+        return "the column '" + p.detail + "' is not a number from 1 to 15";
+    case DuplicateProblem::BadDirection:
+        return "the direction '" + p.detail + "' is neither H (across) nor V (down)";
+    case DuplicateProblem::SummaryMissing:
+        return "the summary line is missing";
+    case DuplicateProblem::BadSummary:
+        return "expected summary<TAB>TURNS<TAB>PLAYER_TOTAL<TAB>TOP_TOTAL<TAB>TOPS_FOUND";
+    case DuplicateProblem::TextAfterSummary:
+        return "nothing may follow the summary";
+    case DuplicateProblem::UnknownList:
+        return "unknown word list '" + p.detail + "'";
+    case DuplicateProblem::EndsBeforeTurn:
+        return "the game ends before turn " + p.detail + ": was it played with another word list?";
+    case DuplicateProblem::EndsOtherwise:
+        return "the game does not end as saved: was it played with another word list?";
+    }
+    return {};
+}
+
 }  // namespace
+
+std::string englishText(const DuplicateFileProblem& problem)
+{
+    if (problem.line == 0)
+        return reasonText(problem);
+    return "line " + std::to_string(problem.line) + ": " + reasonText(problem);
+}
 
 std::string DuplicateFile::proposalText(const DuplicateProposal& proposal)
 {
@@ -129,10 +199,18 @@ std::string DuplicateFile::proposalText(const DuplicateProposal& proposal)
 
 std::optional<DuplicateProposal> DuplicateFile::parseProposal(std::string_view text, std::string& error)
 {
+    DuplicateFileProblem problem;
+    auto proposal = parseProposal(text, problem);
+    if (!proposal)
+        error = englishText(problem);
+    return proposal;
+}
+
+std::optional<DuplicateProposal> DuplicateFile::parseProposal(std::string_view text, DuplicateFileProblem& problem)
+{
     const std::vector<std::string_view> parts = tokens(text);
     if (parts.empty()) {
-        error = "no move: write - for a pass";
-        return std::nullopt;
+        return refuse(problem, DuplicateProblem::NoMove);
     }
     if (parts.size() == 1 && parts[0] == "-")
         return DuplicateProposal::pass();
@@ -140,33 +218,23 @@ std::optional<DuplicateProposal> DuplicateFile::parseProposal(std::string_view t
         std::vector<ProposedTile> tiles;
         for (std::string_view part : parts) {
             const auto tile = parseTile(part);
-            if (!tile) {
-                error = std::string(1, '\'').append(part).append("' is not a square and a letter such as H8=A");
-                return std::nullopt;
-            }
+            if (!tile)
+                return refuse(problem, DuplicateProblem::BadTile, 0, part);
             tiles.push_back(*tile);
         }
         return DuplicateProposal::laid(std::move(tiles));
     }
-    if (parts.size() != 4) {
-        error = "expected WORD ROW COL DIR (such as ZEBRE H 4 H) or - for a pass";
-        return std::nullopt;
-    }
+    if (parts.size() != 4)
+        return refuse(problem, DuplicateProblem::BadMoveForm);
     const char row = parts[1].size() == 1 ? capital(parts[1][0]) : 0;
-    if (row < 'A' || row > 'O') {
-        error = "the row '" + std::string(parts[1]) + "' is not a letter from A to O";
-        return std::nullopt;
-    }
+    if (row < 'A' || row > 'O')
+        return refuse(problem, DuplicateProblem::BadRow, 0, parts[1]);
     const auto column = number<int>(parts[2]);
-    if (!column || *column < 1 || *column > 15) {
-        error = "the column '" + std::string(parts[2]) + "' is not a number from 1 to 15";
-        return std::nullopt;
-    }
+    if (!column || *column < 1 || *column > 15)
+        return refuse(problem, DuplicateProblem::BadColumn, 0, parts[2]);
     const char direction = parts[3].size() == 1 ? capital(parts[3][0]) : 0;
-    if (direction != 'H' && direction != 'V') {
-        error = "the direction '" + std::string(parts[3]) + "' is neither H (across) nor V (down)";
-        return std::nullopt;
-    }
+    if (direction != 'H' && direction != 'V')
+        return refuse(problem, DuplicateProblem::BadDirection, 0, parts[3]);
     return DuplicateProposal::written(std::string(parts[0]), *column, row - 'A' + 1, direction);
 }
 
@@ -197,6 +265,15 @@ SavedDuplicate DuplicateFile::fromGame(const DuplicateGame& game, std::string_vi
 
 std::optional<SavedDuplicate> DuplicateFile::read(std::string_view text, std::string& error)
 {
+    DuplicateFileProblem problem;
+    auto saved = read(text, problem);
+    if (!saved)
+        error = englishText(problem);
+    return saved;
+}
+
+std::optional<SavedDuplicate> DuplicateFile::read(std::string_view text, DuplicateFileProblem& problem)
+{
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
@@ -209,7 +286,7 @@ std::optional<SavedDuplicate> DuplicateFile::read(std::string_view text, std::st
         start = end + 1;
     }
     if (lines.empty() || lines[0] != kHeader)
-        return refuse(error, 1, "not a Motrane duplicate game (the first line is not \"" + std::string(kHeader) + "\")");
+        return refuse(problem, DuplicateProblem::NotDuplicateFile, 1);
     SavedDuplicate saved;
     const auto header = [&](std::size_t index, std::string_view key) -> std::optional<std::string_view> {
         if (index >= lines.size())
@@ -221,12 +298,12 @@ std::optional<SavedDuplicate> DuplicateFile::read(std::string_view text, std::st
     };
     const auto list = header(1, "list");
     if (!list || listLanguage(*list) == Language::None)
-        return refuse(error, 2, "expected list<TAB>ODS, SOW or TWL");
+        return refuse(problem, DuplicateProblem::BadList, 2);
     saved.list = *list;
     const auto seedText = header(2, "seed");
     const auto seed = seedText ? number<std::uint64_t>(*seedText) : std::nullopt;
     if (!seed)
-        return refuse(error, 3, "expected seed<TAB>the game number");
+        return refuse(problem, DuplicateProblem::BadSeed, 3);
     saved.seed = *seed;
     std::size_t i = 3;
     for (; i < lines.size(); ++i) {
@@ -234,38 +311,45 @@ std::optional<SavedDuplicate> DuplicateFile::read(std::string_view text, std::st
         if (f[0] == "summary")
             break;
         if (f.size() != 2 || number<std::size_t>(f[0]) != saved.answers.size() + 1)
-            return refuse(error, i + 1,
-                          "expected turn " + std::to_string(saved.answers.size() + 1) + "<TAB>its answer, or the summary");
-        std::string why;
-        auto answer = parseProposal(f[1], why);
-        if (!answer)
-            return refuse(error, i + 1, why);
+            return refuse(problem, DuplicateProblem::BadTurnLine, i + 1, std::to_string(saved.answers.size() + 1));
+        auto answer = parseProposal(f[1], problem);
+        if (!answer) {
+            problem.line = i + 1;
+            return std::nullopt;
+        }
         saved.answers.push_back(std::move(*answer));
     }
     if (i >= lines.size())
-        return refuse(error, lines.size() + 1, "the summary line is missing");
+        return refuse(problem, DuplicateProblem::SummaryMissing, lines.size() + 1);
     const auto f = fields(lines[i]);
     std::optional<int> values[4];
     for (std::size_t k = 0; k < 4 && k + 1 < f.size(); ++k)
         values[k] = number<int>(f[k + 1]);
     if (f.size() != 5 || !values[0] || !values[1] || !values[2] || !values[3])
-        return refuse(error, i + 1, "expected summary<TAB>TURNS<TAB>PLAYER_TOTAL<TAB>TOP_TOTAL<TAB>TOPS_FOUND");
+        return refuse(problem, DuplicateProblem::BadSummary, i + 1);
     saved.summary = DuplicateSummary{*values[0], *values[1], *values[2], *values[3]};
     for (std::size_t k = i + 1; k < lines.size(); ++k) {
         if (!lines[k].empty() || k + 1 != lines.size())
-            return refuse(error, k + 1, "nothing may follow the summary");
+            return refuse(problem, DuplicateProblem::TextAfterSummary, k + 1);
     }
     return saved;
 }
 
 std::optional<SavedDuplicate> DuplicateFile::load(const std::filesystem::path& file, std::string& error)
 {
+    DuplicateFileProblem problem;
+    auto saved = load(file, problem);
+    if (!saved)
+        error = englishText(problem);
+    return saved;
+}
+
+std::optional<SavedDuplicate> DuplicateFile::load(const std::filesystem::path& file, DuplicateFileProblem& problem)
+{
     const FileContents contents = readFileCarefully(file, kSavedGameByteLimit);
-    if (!contents.ok()) {
-        error = contents.message;
-        return std::nullopt;
-    }
-    return read(contents.bytes, error);
+    if (!contents.ok())
+        return refuse(problem, readProblem(contents.failure), 0, contents.message);
+    return read(contents.bytes, problem);
 }
 
 bool DuplicateFile::save(const std::filesystem::path& file, const DuplicateGame& game, std::string_view list,
@@ -277,20 +361,30 @@ bool DuplicateFile::save(const std::filesystem::path& file, const DuplicateGame&
 std::unique_ptr<DuplicateGame> DuplicateFile::replay(const SavedDuplicate& saved, MoveSearch& search,
                                                      const WordLists& lists, std::string& error)
 {
+    DuplicateFileProblem problem;
+    auto game = replay(saved, search, lists, problem);
+    if (!game)
+        error = englishText(problem);
+    return game;
+}
+
+std::unique_ptr<DuplicateGame> DuplicateFile::replay(const SavedDuplicate& saved, MoveSearch& search,
+                                                     const WordLists& lists, DuplicateFileProblem& problem)
+{
     const Language language = listLanguage(saved.list);
     if (language == Language::None) {
-        error = "unknown word list '" + saved.list + "'";
+        problem = DuplicateFileProblem{DuplicateProblem::UnknownList, 0, saved.list};
         return nullptr;
     }
     auto game = std::make_unique<DuplicateGame>(search, lists, language, saved.seed);
     for (std::size_t i = 0; i < saved.answers.size(); ++i) {
         if (!game->propose(saved.answers[i])) {
-            error = "the game ends before turn " + std::to_string(i + 1) + ": was it played with another word list?";
+            problem = DuplicateFileProblem{DuplicateProblem::EndsBeforeTurn, 0, std::to_string(i + 1)};
             return nullptr;
         }
     }
     if (game->summary() != saved.summary) {
-        error = "the game does not end as saved: was it played with another word list?";
+        problem = DuplicateFileProblem{DuplicateProblem::EndsOtherwise, 0, {}};
         return nullptr;
     }
     return game;

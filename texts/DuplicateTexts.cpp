@@ -39,6 +39,39 @@ constexpr Phrase kNoBlank{"Il n'y a pas de joker sur le chevalet.", "There is no
 constexpr Phrase kAnd{" et ", " and "};
 constexpr Phrase kTop{"Top !", "Top!"};
 
+struct FileProblemText {
+    DuplicateProblem code;
+    Phrase phrase;  // %1: the offending text
+};
+
+// clang-format off
+constexpr FileProblemText kFileProblems[] = {
+    {DuplicateProblem::None, {"aucun problème", "no problem"}},
+    {DuplicateProblem::FileMissing, {"le fichier n'existe pas", "the file does not exist"}},
+    {DuplicateProblem::FileNotRegular, {"ce n'est pas un fichier ordinaire", "it is not a regular file"}},
+    {DuplicateProblem::FileTooLarge, {"le fichier est bien trop grand pour une partie (64 Kio au plus)", "the file is far too large for a game (64 KiB at most)"}},
+    {DuplicateProblem::FileUnreadable, {"le fichier ne peut pas être lu", "the file cannot be read"}},
+    {DuplicateProblem::NotDuplicateFile, {"ce n'est pas une partie duplicate de Motrane (la première ligne n'est pas « Motrane duplicate game 1 »)", "not a Motrane duplicate game (the first line is not \"Motrane duplicate game 1\")"}},
+    {DuplicateProblem::BadList, {"list, une tabulation puis ODS, SOW ou TWL étaient attendus", "expected list, a tab, then ODS, SOW or TWL"}},
+    {DuplicateProblem::BadSeed, {"seed, une tabulation puis le numéro de la partie étaient attendus", "expected seed, a tab, then the game number"}},
+    {DuplicateProblem::BadTurnLine, {"le tour %1, une tabulation puis sa réponse, ou le bilan, étaient attendus", "expected turn %1, a tab, then its answer, or the summary"}},
+    {DuplicateProblem::NoMove, {"la réponse est vide (« - » pour une passe)", "the answer is empty (\"-\" for a pass)"}},
+    {DuplicateProblem::BadTile, {"« %1 » n'est pas une case et une lettre comme H8=A", "\"%1\" is not a square and a letter such as H8=A"}},
+    {DuplicateProblem::BadMoveForm, {"la réponse n'est ni MOT RANGÉE COLONNE SENS (comme ZEBRE H 4 H) ni « - » pour une passe", "the answer is neither WORD ROW COLUMN DIRECTION (such as ZEBRE H 4 H) nor \"-\" for a pass"}},
+    {DuplicateProblem::BadRow, {"la rangée « %1 » n'est pas une lettre de A à O", "the row \"%1\" is not a letter from A to O"}},
+    {DuplicateProblem::BadColumn, {"la colonne « %1 » n'est pas un nombre de 1 à 15", "the column \"%1\" is not a number from 1 to 15"}},
+    {DuplicateProblem::BadDirection, {"le sens « %1 » n'est ni H (horizontal) ni V (vertical)", "the direction \"%1\" is neither H (across) nor V (down)"}},
+    {DuplicateProblem::SummaryMissing, {"la ligne du bilan manque", "the summary line is missing"}},
+    {DuplicateProblem::BadSummary, {"summary puis les tours, le total du joueur, le total des tops et les tops trouvés, séparés par des tabulations, étaient attendus", "expected summary then the turns, the player's total, the tops' total and the tops found, separated by tabs"}},
+    {DuplicateProblem::TextAfterSummary, {"rien ne doit suivre le bilan", "nothing may follow the summary"}},
+    {DuplicateProblem::UnknownList, {"la liste de mots « %1 » est inconnue", "the word list \"%1\" is unknown"}},
+    {DuplicateProblem::EndsBeforeTurn, {"la partie se termine avant le tour %1 : a-t-elle été jouée avec une autre liste de mots ?", "the game ends before turn %1: was it played with another word list?"}},
+    {DuplicateProblem::EndsOtherwise, {"la partie ne se termine pas comme enregistrée : a-t-elle été jouée avec une autre liste de mots ?", "the game does not end as saved: was it played with another word list?"}},
+};
+// clang-format on
+
+constexpr Phrase kFileLine{"ligne %1 : %2", "line %1: %2"};
+
 QString square(int x, int y) { return QChar(static_cast<char16_t>(u'A' + y - 1)) + QString::number(x); }
 
 }  // namespace
@@ -207,6 +240,20 @@ QString badGameNumber(const QString& text, Language language)
 {
     const QString pattern = inLanguage(kBadNumber, language);
     return pattern.isEmpty() ? pattern : pattern.arg(text);
+}
+
+QString fileProblem(const DuplicateFileProblem& problem, Language language)
+{
+    QString reason;
+    for (const FileProblemText& row : kFileProblems) {
+        if (row.code == problem.code)
+            reason = inLanguage(row.phrase, language);
+    }
+    if (reason.contains(QLatin1String("%1")))
+        reason = reason.arg(QString::fromStdString(problem.detail));
+    if (reason.isEmpty() || problem.line == 0)
+        return reason;
+    return inLanguage(kFileLine, language).arg(QString::number(problem.line), reason);
 }
 
 QString timeUp(Language language) { return inLanguage(kTimeUp, language); }

@@ -6,6 +6,7 @@
 
 #include "lexicon/LetterValues.h"
 #include "texts/InterfaceTexts.h"
+#include "solver/DuplicateFile.h"
 #include "solver/Proposal.h"
 
 // The texts a duplicate game writes as it is played: what a proposal came to and why a refused
@@ -52,6 +53,10 @@ QString badGameNumber(const QString& text, Language language);
 QString timeUp(Language language);
 // The headers of the record's columns while a duplicate game is shown.
 QString recordHeader(int column, Language language);
+// Why a duplicate game file is refused, with its line where it has one and the offending text:
+// "ligne 5 : la rangée « Z » n'est pas une lettre de A à O".
+QString fileProblem(const DuplicateFileProblem& problem, Language language);
+
 // "Passe" / "Pass" in the record.
 QString passWord(Language language);
 

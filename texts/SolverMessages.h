@@ -120,9 +120,9 @@ enum class SolverMessage {
     DuplicateSaveTitle,   // the duplicate game's save dialog
     DuplicateFilter,
     DuplicateProposedName,
-    DuplicateRefused,     // %1: the file, %2: why (the reader's own words)
+    DuplicateRefused,     // %1: the file, %2: why (duplicateText::fileProblem)
     DuplicateOtherList,   // %1: the file, %2: the file's word list, %3: the list in use
-    DuplicateNoReplay,    // %1: the file, %2: why (the reader's own words)
+    DuplicateNoReplay,    // %1: the file, %2: why (duplicateText::fileProblem)
 };
 
 // The text of `message` in `language` (UTF-8); empty for no language.

@@ -7,6 +7,7 @@
 #include "solver/DuplicateFile.h"
 #include "solver/GcgWriter.h"
 #include "solver/SavedGame.h"
+#include "texts/DuplicateTexts.h"
 #include "texts/SolverMessages.h"
 
 namespace motrane {
@@ -165,10 +166,10 @@ bool GameFiles::saveDuplicate(const DuplicateGame& game, const std::string& list
 std::unique_ptr<DuplicateGame> GameFiles::readDuplicate(const QString& file, const std::string& list,
                                                         MoveSearch& search, const WordLists& lists)
 {
-    std::string error;
-    const auto saved = DuplicateFile::load(file.toStdString(), error);
+    DuplicateFileProblem problem;
+    const auto saved = DuplicateFile::load(file.toStdString(), problem);
     if (!saved) {
-        tell(text(SolverMessage::DuplicateRefused).arg(file, QString::fromStdString(error)));
+        tell(text(SolverMessage::DuplicateRefused).arg(file, duplicateText::fileProblem(problem, language_)));
         return nullptr;
     }
     if (saved->list != list) {
@@ -176,9 +177,9 @@ std::unique_ptr<DuplicateGame> GameFiles::readDuplicate(const QString& file, con
                  .arg(file, QString::fromStdString(saved->list), QString::fromStdString(list)));
         return nullptr;
     }
-    auto game = DuplicateFile::replay(*saved, search, lists, error);
+    auto game = DuplicateFile::replay(*saved, search, lists, problem);
     if (!game) {
-        tell(text(SolverMessage::DuplicateNoReplay).arg(file, QString::fromStdString(error)));
+        tell(text(SolverMessage::DuplicateNoReplay).arg(file, duplicateText::fileProblem(problem, language_)));
         return nullptr;
     }
     dialogs_.remember(file);

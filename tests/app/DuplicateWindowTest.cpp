@@ -31,6 +31,8 @@ using motrane::DuplicateGame;
 using motrane::DuplicateProposal;
 using motrane::DuplicateTurn;
 
+Q_DECLARE_METATYPE(motrane::Language)
+
 namespace {
 
 constexpr std::uint64_t kSeed = 42;
@@ -550,14 +552,32 @@ void DuplicateWindowTest::aFileThatCannotBeResumedIsToldAndTheGameStays_data()
     QTest::addColumn<QByteArray>("from");
     QTest::addColumn<QByteArray>("to");
     QTest::addColumn<QString>("told");
+    QTest::addColumn<Language>("language");
     QTest::newRow("another list") << QByteArray("list\tODS") << QByteArray("list\tSOW")
-                                  << QString("a été jouée avec la liste SOW, mais la liste en service est ODS");
+                                  << QString("a été jouée avec la liste SOW, mais la liste en service est ODS")
+                                  << Language::French;
     QTest::newRow("damaged") << QByteArray("seed\t42") << QByteArray("seed\tquarante-deux")
-                             << QString("n'est pas une partie duplicate lisible (line 3: ");
+                             << QString("n'est pas une partie duplicate lisible (ligne 3 : seed, une tabulation puis "
+                                        "le numéro de la partie étaient attendus).")
+                             << Language::French;
+    QTest::newRow("damaged, in English")
+        << QByteArray("seed\t42") << QByteArray("seed\tquarante-deux")
+        << QString("is not a duplicate game that can be read (line 3: expected seed, a tab, then the game number).")
+        << Language::English;
     QTest::newRow("not a game file") << QByteArray("Motrane duplicate game 1") << QByteArray("Partie_Motrane")
-                                     << QString("n'est pas une partie duplicate lisible (line 1: ");
-    QTest::newRow("totals that do not replay") << QByteArray("summary\t") << QByteArray("summary\t9")
-                                               << QString("ne se rejoue pas avec la liste en service");
+                                     << QString("n'est pas une partie duplicate lisible (ligne 1 : ce n'est pas une "
+                                                "partie duplicate de Motrane (la première ligne n'est pas « Motrane "
+                                                "duplicate game 1 »)).")
+                                     << Language::French;
+    QTest::newRow("a bad row in an answer")
+        << QByteArray("2\t-") << QByteArray("2\tZEBRE Z 4 H")
+        << QString("n'est pas une partie duplicate lisible (ligne 5 : la rangée « Z » n'est pas une lettre de A à O).")
+        << Language::French;
+    QTest::newRow("totals that do not replay")
+        << QByteArray("summary\t") << QByteArray("summary\t9")
+        << QString("ne se rejoue pas avec la liste en service (la partie ne se termine pas comme enregistrée : "
+                   "a-t-elle été jouée avec une autre liste de mots ?).")
+        << Language::French;
 }
 
 void DuplicateWindowTest::aFileThatCannotBeResumedIsToldAndTheGameStays()
@@ -565,7 +585,8 @@ void DuplicateWindowTest::aFileThatCannotBeResumedIsToldAndTheGameStays()
     QFETCH(QByteArray, from);
     QFETCH(QByteArray, to);
     QFETCH(QString, told);
-    Solver s;
+    QFETCH(Language, language);
+    Solver s(language);
     QTemporaryDir dir;
     playTwoTurns(s);
     QByteArray text = coreText(s);

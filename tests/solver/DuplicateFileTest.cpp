@@ -125,6 +125,10 @@ TEST_F(DuplicateFileGames, SaveAndLoadGoThroughTheFile)
     EXPECT_EQ(saved->summary, game->summary());
     EXPECT_FALSE(DuplicateFile::load(file, error));
     EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    DuplicateFileProblem problem;
+    EXPECT_FALSE(DuplicateFile::load(file, problem));
+    EXPECT_EQ(problem.code, DuplicateProblem::FileMissing);
+    EXPECT_EQ(englishText(problem), error);
 }
 
 TEST_F(DuplicateFileGames, GameThatDoesNotReplayAsSavedIsRefused)
@@ -142,6 +146,33 @@ TEST_F(DuplicateFileGames, GameThatDoesNotReplayAsSavedIsRefused)
     error.clear();
     EXPECT_FALSE(DuplicateFile::replay(saved, search_, lists_, error));
     EXPECT_NE(error.find("ends before turn"), std::string::npos) << error;
+}
+
+TEST_F(DuplicateFileGames, ReplayNamesItsProblemWithTheTurnOrTheList)
+{
+    // Guards the codes the window turns into the player's language: the turn past the end, a
+    // summary not reached, a list that does not exist; none of them is one line's.
+    const auto game = played(8, 3);
+    SavedDuplicate saved = DuplicateFile::fromGame(*game, "ODS");
+    DuplicateFileProblem problem;
+    saved.summary.topTotal += 1;
+    EXPECT_FALSE(DuplicateFile::replay(saved, search_, lists_, problem));
+    EXPECT_EQ(problem.code, DuplicateProblem::EndsOtherwise);
+    EXPECT_EQ(problem.line, 0u);
+
+    saved = DuplicateFile::fromGame(*game, "ODS");
+    const std::size_t played = saved.answers.size();
+    saved.answers.resize(200);
+    EXPECT_FALSE(DuplicateFile::replay(saved, search_, lists_, problem));
+    EXPECT_EQ(problem.code, DuplicateProblem::EndsBeforeTurn);
+    EXPECT_GT(std::stoul(problem.detail), played);
+    EXPECT_EQ(englishText(problem), "the game ends before turn " + problem.detail + ": was it played with another word list?");
+
+    saved.list = "XYZ";
+    EXPECT_FALSE(DuplicateFile::replay(saved, search_, lists_, problem));
+    EXPECT_EQ(problem.code, DuplicateProblem::UnknownList);
+    EXPECT_EQ(problem.detail, "XYZ");
+    EXPECT_EQ(englishText(problem), "unknown word list 'XYZ'");
 }
 
 TEST_F(DuplicateFileGames, RecordHoldsTheTopsWithThePlayersAnswersAsNotes)
@@ -182,6 +213,9 @@ struct BadFileCase {
     const char* name;
     const char* text;
     const char* error;  // the start of the message
+    DuplicateProblem code;
+    std::size_t line;
+    const char* detail;
 };
 
 void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.name; }
@@ -195,20 +229,31 @@ TEST_P(BadDuplicateFile, IsRefusedNamingTheLine)
     std::string error;
     EXPECT_FALSE(DuplicateFile::read(c.text, error));
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    DuplicateFileProblem problem;
+    EXPECT_FALSE(DuplicateFile::read(c.text, problem));
+    EXPECT_EQ(problem.code, c.code);
+    EXPECT_EQ(problem.line, c.line);
+    EXPECT_EQ(problem.detail, c.detail);
+    EXPECT_EQ(englishText(problem), error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadDuplicateFile,
     ::testing::Values(
-        BadFileCase{"Empty", "", "line 1:"},
-        BadFileCase{"AnotherFile", ". . . . \r\n", "line 1:"},
-        BadFileCase{"UnknownList", "Motrane duplicate game 1\nlist\tXYZ\nseed\t1\nsummary\t0\t0\t0\t0\n", "line 2:"},
-        BadFileCase{"SeedNotANumber", "Motrane duplicate game 1\nlist\tODS\nseed\tabc\nsummary\t0\t0\t0\t0\n", "line 3:"},
-        BadFileCase{"TurnsOutOfOrder", "Motrane duplicate game 1\nlist\tODS\nseed\t1\n2\t-\nsummary\t1\t0\t0\t0\n", "line 4:"},
-        BadFileCase{"BadAnswer", "Motrane duplicate game 1\nlist\tODS\nseed\t1\n1\t-\n2\tZEBRE Q 4 H\nsummary\t2\t0\t0\t0\n", "line 5:"},
-        BadFileCase{"NoSummary", "Motrane duplicate game 1\nlist\tODS\nseed\t1\n1\t-\n", "line 5:"},
-        BadFileCase{"ShortSummary", "Motrane duplicate game 1\nlist\tODS\nseed\t1\nsummary\t0\t0\n", "line 4:"},
-        BadFileCase{"AfterTheSummary", "Motrane duplicate game 1\nlist\tODS\nseed\t1\nsummary\t0\t0\t0\t0\nmore\n", "line 5:"}),
+        BadFileCase{"Empty", "", "line 1:", DuplicateProblem::NotDuplicateFile, 1, ""},
+        BadFileCase{"AnotherFile", ". . . . \r\n", "line 1:", DuplicateProblem::NotDuplicateFile, 1, ""},
+        BadFileCase{"UnknownList", "Motrane duplicate game 1\nlist\tXYZ\nseed\t1\nsummary\t0\t0\t0\t0\n", "line 2:", DuplicateProblem::BadList, 2, ""},
+        BadFileCase{"SeedNotANumber", "Motrane duplicate game 1\nlist\tODS\nseed\tabc\nsummary\t0\t0\t0\t0\n", "line 3:", DuplicateProblem::BadSeed, 3, ""},
+        BadFileCase{"TurnsOutOfOrder", "Motrane duplicate game 1\nlist\tODS\nseed\t1\n2\t-\nsummary\t1\t0\t0\t0\n", "line 4: expected turn 1<TAB>", DuplicateProblem::BadTurnLine, 4, "1"},
+        BadFileCase{"BadAnswer", "Motrane duplicate game 1\nlist\tODS\nseed\t1\n1\t-\n2\tZEBRE Q 4 H\nsummary\t2\t0\t0\t0\n", "line 5: the row 'Q' is not a letter from A to O", DuplicateProblem::BadRow, 5, "Q"},
+        BadFileCase{"BadColumn", "Motrane duplicate game 1\nlist\tODS\nseed\t1\n1\tZEBRE H 16 H\nsummary\t1\t0\t0\t0\n", "line 4: the column '16'", DuplicateProblem::BadColumn, 4, "16"},
+        BadFileCase{"BadDirection", "Motrane duplicate game 1\nlist\tODS\nseed\t1\n1\t-\n2\t-\n3\tZEBRE H 4 X\nsummary\t3\t0\t0\t0\n", "line 6: the direction 'X'", DuplicateProblem::BadDirection, 6, "X"},
+        BadFileCase{"BadTile", "Motrane duplicate game 1\nlist\tODS\nseed\t1\n1\tH8=A H9\nsummary\t1\t0\t0\t0\n", "line 4: 'H9' is not a square", DuplicateProblem::BadTile, 4, "H9"},
+        BadFileCase{"EmptyAnswer", "Motrane duplicate game 1\nlist\tODS\nseed\t1\n1\t \nsummary\t1\t0\t0\t0\n", "line 4: no move", DuplicateProblem::NoMove, 4, ""},
+        BadFileCase{"AnswerOfAnotherForm", "Motrane duplicate game 1\nlist\tODS\nseed\t1\n1\tZEBRE H 4\nsummary\t1\t0\t0\t0\n", "line 4: expected WORD ROW COL DIR", DuplicateProblem::BadMoveForm, 4, ""},
+        BadFileCase{"NoSummary", "Motrane duplicate game 1\nlist\tODS\nseed\t1\n1\t-\n", "line 5:", DuplicateProblem::SummaryMissing, 5, ""},
+        BadFileCase{"ShortSummary", "Motrane duplicate game 1\nlist\tODS\nseed\t1\nsummary\t0\t0\n", "line 4:", DuplicateProblem::BadSummary, 4, ""},
+        BadFileCase{"AfterTheSummary", "Motrane duplicate game 1\nlist\tODS\nseed\t1\nsummary\t0\t0\t0\t0\nmore\n", "line 5:", DuplicateProblem::TextAfterSummary, 5, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DuplicateFile, CarriageReturnsAndAFinalLineWithoutEndAreRead)

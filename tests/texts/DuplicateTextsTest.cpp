@@ -105,6 +105,60 @@ TEST(VerdictText, EveryReasonHasBothTextsFilledIn)
     EXPECT_EQ(duplicateText::topFound(Language::English), QStringLiteral("Top!"));
 }
 
+
+class FileProblemText : public ::testing::TestWithParam<int> {};
+
+TEST_P(FileProblemText, HasItsOwnTextInEachLanguage)
+{
+    // Guards the table of a refused duplicate game file: every problem has a text in French and
+    // in English, its offending text filled in, and none in no language.
+    const DuplicateFileProblem problem{static_cast<DuplicateProblem>(GetParam()), 0, "Q7"};
+    const QString french = duplicateText::fileProblem(problem, Language::French);
+    const QString english = duplicateText::fileProblem(problem, Language::English);
+    EXPECT_FALSE(french.isEmpty());
+    EXPECT_FALSE(english.isEmpty());
+    EXPECT_NE(french, english);
+    EXPECT_FALSE(french.contains('%')) << french.toStdString();
+    EXPECT_FALSE(english.contains('%')) << english.toStdString();
+    EXPECT_TRUE(duplicateText::fileProblem(problem, Language::None).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProblem, FileProblemText, ::testing::Range(0, kDuplicateProblemCount));
+
+struct FileProblemCase {
+    const char* name;
+    DuplicateFileProblem problem;
+    const char* french;
+    const char* english;
+};
+
+void PrintTo(const FileProblemCase& c, std::ostream* out) { *out << c.name; }
+
+class FileProblemWording : public ::testing::TestWithParam<FileProblemCase> {};
+
+TEST_P(FileProblemWording, NamesTheLineAndTheOffendingText)
+{
+    // Guards the reason a player reads: the line where there is one, the offending text quoted.
+    const FileProblemCase& c = GetParam();
+    EXPECT_EQ(duplicateText::fileProblem(c.problem, Language::French), QString::fromUtf8(c.french));
+    EXPECT_EQ(duplicateText::fileProblem(c.problem, Language::English), QString::fromUtf8(c.english));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, FileProblemWording,
+    ::testing::Values(
+        FileProblemCase{"Row", {DuplicateProblem::BadRow, 5, "Z"},
+                        "ligne 5 : la rangée « Z » n'est pas une lettre de A à O",
+                        "line 5: the row \"Z\" is not a letter from A to O"},
+        FileProblemCase{"Turn", {DuplicateProblem::BadTurnLine, 12, "9"},
+                        "ligne 12 : le tour 9, une tabulation puis sa réponse, ou le bilan, étaient attendus",
+                        "line 12: expected turn 9, a tab, then its answer, or the summary"},
+        FileProblemCase{"List", {DuplicateProblem::UnknownList, 0, "XYZ"}, "la liste de mots « XYZ » est inconnue",
+                        "the word list \"XYZ\" is unknown"},
+        FileProblemCase{"Missing", {DuplicateProblem::FileMissing, 0, "/tmp/x.mtd: no such file"},
+                        "le fichier n'existe pas", "the file does not exist"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 }  // namespace motrane
