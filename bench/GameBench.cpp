@@ -42,9 +42,9 @@ const WordLists& sow()
 std::vector<GameState> gameStates(std::uint64_t seed)
 {
     static MoveSearch search(sow());
-    DrawBag bag(seed);
+    DrawBag bag(seed, Language::English);
     const AutoPlay::Outcome outcome = AutoPlay(search, Language::English).play(bag);
-    DrawBag replayBag(seed);  // the same draws again, for the bag at each turn
+    DrawBag replayBag(seed, Language::English);  // the same draws again, for the bag at each turn
     std::vector<GameState> states;
     GameState state;
     state.record.players = {Player{"Motrane", "Motrane"}};
@@ -115,7 +115,7 @@ BENCHMARK(BM_HistoryBytesPerStep)->Iterations(1)->Unit(benchmark::kMillisecond);
 GameRecord autoGame(std::uint64_t seed)
 {
     static MoveSearch search(sow());
-    DrawBag bag(seed);
+    DrawBag bag(seed, Language::English);
     const AutoPlay::Outcome outcome = AutoPlay(search, Language::English).play(bag);
     GameRecord record;
     record.players = {Player{"Motrane", "Motrane"}};

@@ -133,7 +133,7 @@ void BM_AutoPlayGame(benchmark::State& state)
     int turns = 0;
     int games = 0;
     for (auto _ : state) {
-        DrawBag bag(seed++);
+        DrawBag bag(seed++, Language::English);
         AutoPlay autoplay(engine(), Language::English);
         turns += static_cast<int>(autoplay.play(bag).turns.size());
         ++games;

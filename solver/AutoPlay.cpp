@@ -13,7 +13,8 @@ AutoPlay::Outcome AutoPlay::play(DrawBag& bag, const std::function<void(const Au
                                  std::stop_token stop)
 {
     Outcome outcome;
-    bag.pioche_init();
+    // The game's own tile set, whatever set the bag held before.
+    bag.pioche_init(language_);
     for (int number = 1;; ++number) {
         AutoPlayTurn turn;
         turn.number = number;

@@ -44,7 +44,7 @@ public:
 
     AutoPlay(MoveSearch& search, Language language);
 
-    // Plays one game with `bag`, which is refilled first. `onTurn` sees each turn as it ends.
+    // Plays one game with `bag`, which is refilled first with the tile set of the game's language. `onTurn` sees each turn as it ends.
     // The game ends after the turn that empties the bag; it also ends after a turn that plays
     // nothing while the bag still holds tiles, since every later turn would search the same
     // full rack on the same board again; and after the turn during which a stop is asked for.

@@ -18,6 +18,12 @@ DrawBag::DrawBag()
 
 void DrawBag::pioche_init() { tiles_ = tileNames(tileSet_); }
 
+void DrawBag::pioche_init(Language tileSet)
+{
+    tileSet_ = tileSet;
+    pioche_init();
+}
+
 std::size_t DrawBag::pick(std::size_t count)
 {
     // Plain rejection keeps the pick uniform and the same on every standard library.

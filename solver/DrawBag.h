@@ -11,9 +11,9 @@
 
 namespace motrane {
 
-// The draw bag: the French set of 102 tiles ("A01" … "Z01", "JO1", "JO2") whatever the
-// interface language, drawn at random; a duplicate game fills it with the set of its list's
-// language instead. Drawn tiles come back only when a duplicate rack is rejected.
+// The draw bag: the tile set of the game's language (102 French tiles "A01" … "Z01", "JO1",
+// "JO2"; 100 English ones), drawn at random. Drawn tiles come back when a duplicate rack is
+// rejected and when tiles are exchanged.
 class DrawBag {
 public:
     // A full bag whose draws follow `seed`: the same seed draws the same tiles.
@@ -25,6 +25,8 @@ public:
 
     // Empties the bag and fills it again with the tiles of its set in their order.
     void pioche_init();
+    // The same with the set of `tileSet`, which becomes the bag's set.
+    void pioche_init(Language tileSet);
 
     // Completes `rack` to seven tiles (as many as the bag holds), each picked uniformly among
     // the tiles left; a blank comes out as a space. Returns the new rack text.

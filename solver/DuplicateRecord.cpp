@@ -6,6 +6,48 @@
 
 namespace motrane {
 
+namespace {
+
+std::string square(int x, int y, char direction)
+{
+    RecordEntry entry;
+    entry.x = x;
+    entry.y = y;
+    entry.direction = direction;
+    return entry.position();
+}
+
+char small(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+std::string answerNotation(const DuplicateTurn& turn)
+{
+    const ProposalVerdict& verdict = turn.verdict;
+    if (verdict.fault == ProposalFault::Pass)
+        return {};
+    if (!verdict.laid.empty())
+        return verdict.laid + ' ' + square(verdict.move.x, verdict.move.y, verdict.move.direction);
+    const DuplicateProposal& proposed = turn.proposed;
+    if (proposed.kind == DuplicateProposal::Kind::Written)
+        return proposed.word + ' ' + square(proposed.x, proposed.y, proposed.direction);
+    if (proposed.kind != DuplicateProposal::Kind::Tiles || proposed.tiles.empty())
+        return "-";
+    std::vector<ProposedTile> tiles = proposed.tiles;
+    const bool down = tiles.size() > 1 && std::all_of(tiles.begin(), tiles.end(), [&](const ProposedTile& t) {
+                          return t.x == tiles.front().x;
+                      });
+    std::sort(tiles.begin(), tiles.end(), [down](const ProposedTile& a, const ProposedTile& b) {
+        return down ? std::pair(a.x, a.y) < std::pair(b.x, b.y) : std::pair(a.y, a.x) < std::pair(b.y, b.x);
+    });
+    std::string letters;
+    for (const ProposedTile& tile : tiles) {
+        const char letter = tile.letter >= 'A' && tile.letter <= 'Z' ? tile.letter : '?';
+        letters += tile.blank ? small(letter) : letter;
+    }
+    return letters + ' ' + square(tiles.front().x, tiles.front().y, down ? 'V' : 'H');
+}
+
 GameRecord duplicateRecord(const DuplicateGame& game, const Player& top, std::string_view lexicon,
                            const std::function<std::string(const DuplicateTurn&)>& note)
 {

@@ -61,6 +61,17 @@ int GameRecord::totalOf(int player) const
     return 0;
 }
 
+int GameRecord::nextPlayer() const
+{
+    if (players.empty())
+        return 0;
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        if (startsTurn(it->kind))
+            return (it->player + 1) % static_cast<int>(players.size());
+    }
+    return 0;
+}
+
 int GameRecord::findPlayer(const std::string& nick) const
 {
     const std::string wanted = toCapitals(nick);

@@ -89,6 +89,9 @@ public:
     int totalOf(int player) const;
     // The last turn number given (0 before any entry).
     int lastTurn() const { return entries_.empty() ? 0 : entries_.back().turn; }
+    // The player whose turn it is: the one after the player of the last play, pass or exchange;
+    // 0 before any such move.
+    int nextPlayer() const;
 
     // The index of the player whose nick is `nick` (letter case aside), or -1.
     int findPlayer(const std::string& nick) const;

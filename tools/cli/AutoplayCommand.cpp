@@ -56,8 +56,10 @@ int runAutoplay(int argc, char** argv)
     if (!loadWordListsOrReport(where, *list, lists))
         return kExitUsage;
     MoveSearch search(lists);
-    DrawBag bag = seed ? DrawBag(*seed) : DrawBag();
-    AutoPlay autoplay(search, *list == "ODS" ? Language::French : Language::English);
+    const Language language = listLanguage(*list);
+    // The bag holds the tile set of the list's language.
+    DrawBag bag = seed ? DrawBag(*seed, language) : DrawBag();
+    AutoPlay autoplay(search, language);
     const AutoPlay::Outcome outcome = autoplay.play(bag, printTurn);
     std::cout << "end\t" << (outcome.end == AutoPlay::End::NoMove ? "no move" : "bag empty") << '\n';
     std::string board = SavedGame::affiche_memo(outcome.board);
