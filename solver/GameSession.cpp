@@ -365,7 +365,7 @@ void GameSession::draw()
     notify(SessionChange::Rack | SessionChange::Bag | closeStep(StepKind::RackDrawn));
 }
 
-bool GameSession::playMove(const Move& move)
+bool GameSession::playMove(const TurnMove& move)
 {
     if (mode_ == GameMode::Duplicate)
         return false;
@@ -374,7 +374,7 @@ bool GameSession::playMove(const Move& move)
     Board board = state_.board;
     std::vector<std::string> bag = state_.bag;
     switch (move.kind) {
-    case Move::Kind::Play: {
+    case TurnMove::Kind::Play: {
         auto played = entryForCandidate(state_.board, state_.rack, move.row);
         auto left = place_lettres(board, state_.rack, move.row);
         if (!played || !left)
@@ -383,7 +383,7 @@ bool GameSession::playMove(const Move& move)
         rackAfter = std::move(*left);
         break;
     }
-    case Move::Kind::Exchange: {
+    case TurnMove::Kind::Exchange: {
         if (move.tiles.empty() || bag.size() < kExchangeBagMinimum)
             return false;
         std::string tiles = move.tiles;
@@ -409,7 +409,7 @@ bool GameSession::playMove(const Move& move)
         entry.exchanged = static_cast<int>(tiles.size());
         break;
     }
-    case Move::Kind::Pass:
+    case TurnMove::Kind::Pass:
         entry.kind = MoveKind::Pass;
         entry.rack = recordRack(state_.rack);
         break;
@@ -565,7 +565,7 @@ bool GameSession::playTurn(const std::optional<Candidate>& best)
 {
     if (mode_ != GameMode::AutoPlay)
         return false;
-    return playMove(best ? Move::play(*best) : Move::pass());
+    return playMove(best ? TurnMove::play(*best) : TurnMove::pass());
 }
 
 void GameSession::stopAutoPlay() { notify(endAutoPlay()); }

@@ -56,17 +56,17 @@ constexpr bool touches(SessionChange set, SessionChange flags)
 
 // A move made from the rack: tiles laid as a row of the candidate list shows them, tiles put
 // back in the bag for as many new ones, or a pass.
-struct Move {
+struct TurnMove {
     enum class Kind { Play, Exchange, Pass };
     Kind kind = Kind::Pass;
     Candidate row;      // Play
     std::string tiles;  // Exchange: the tiles put back, a space (or '?') for a blank
 
-    static Move play(Candidate row) { return {Kind::Play, std::move(row), {}}; }
-    static Move exchange(std::string tiles) { return {Kind::Exchange, {}, std::move(tiles)}; }
-    static Move pass() { return {}; }
+    static TurnMove play(Candidate row) { return {Kind::Play, std::move(row), {}}; }
+    static TurnMove exchange(std::string tiles) { return {Kind::Exchange, {}, std::move(tiles)}; }
+    static TurnMove pass() { return {}; }
 
-    friend bool operator==(const Move&, const Move&) = default;
+    friend bool operator==(const TurnMove&, const TurnMove&) = default;
 };
 
 // The one owner of the board solver's game: the board (`plateau`), the rack (`pioche`), the draw
@@ -169,8 +169,8 @@ public:
     // the record. False, with
     // nothing changed, when the row does not fit the board and the rack, or the rack lacks a
     // tile exchanged, or a tile exchanged is not one the bag's set misses.
-    bool playMove(const Move& move);
-    bool playCandidate(const Candidate& row) { return playMove(Move::play(row)); }
+    bool playMove(const TurnMove& move);
+    bool playCandidate(const Candidate& row) { return playMove(TurnMove::play(row)); }
 
     // "Vider le plateau": the board, the rack and the record emptied, the remaining letters full,
     // the bag left as it is; one step that undo takes back whole.

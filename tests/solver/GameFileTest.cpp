@@ -116,7 +116,7 @@ TEST(GameFile, ADamagedFileIsRefusedWithItsLine)
     GameSession s(Language::French, 3);
     s.layTile(8, 8, 'A', false);
     s.setRack("BC");
-    s.playMove(Move::pass());
+    s.playMove(TurnMove::pass());
     const std::string good = GameFile::text(s.state(), "ODS");
     auto with = [&good](const std::string& from, const std::string& to) {
         std::string text = good;

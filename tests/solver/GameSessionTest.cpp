@@ -96,13 +96,13 @@ TEST(GameSession, EachActionIsOneCallWithItsOwnEffect)
         {"a row that does not fit changes nothing",
          [](Table& t) { return t.session.playCandidate(Candidate{"ZEBU", 2, 2, 'H', 4, 30}); }, false,
          {1, "JEUX", full, 0, {0}, true, false}},
-        {"a pass is a line of the record and nothing else", [](Table& t) { return t.session.playMove(Move::pass()); },
+        {"a pass is a line of the record and nothing else", [](Table& t) { return t.session.playMove(TurnMove::pass()); },
          true, {1, "JEUX", full, 1, {0}, false, true}},
         {"an exchange of tiles typed by hand, which never came out of the bag, is refused",
-         [](Table& t) { return t.session.playMove(Move::exchange("JX")); }, false,
+         [](Table& t) { return t.session.playMove(TurnMove::exchange("JX")); }, false,
          {1, "JEUX", full, 0, {0}, true, false}},
         {"an exchange of a tile the rack lacks is refused",
-         [](Table& t) { return t.session.playMove(Move::exchange("Z")); }, false,
+         [](Table& t) { return t.session.playMove(TurnMove::exchange("Z")); }, false,
          {1, "JEUX", full, 0, {0}, true, false}},
         {"Tirage completes the rack from the bag", [](Table& t) {
              t.session.draw();
@@ -166,7 +166,7 @@ TEST(GameSession, AnExchangePutsItsTilesBackAfterTheNewDraw)
     const GameState drawn = s.state();
     ASSERT_EQ(drawn.bag.size(), 95u);
     const std::string tiles = drawn.rack.substr(0, 3);
-    ASSERT_TRUE(s.playMove(Move::exchange(tiles)));
+    ASSERT_TRUE(s.playMove(TurnMove::exchange(tiles)));
     EXPECT_EQ(s.pioche().size(), 7u);
     EXPECT_EQ(s.bag().size(), 95u);
     const RecordEntry& entry = s.record().entries().back();
@@ -191,7 +191,7 @@ TEST(GameSession, AnExchangePutsItsTilesBackAfterTheNewDraw)
     }
     late.draw();
     ASSERT_EQ(late.bag().size(), 0u);
-    EXPECT_FALSE(late.playMove(Move::exchange(late.pioche().substr(0, 1))));
+    EXPECT_FALSE(late.playMove(TurnMove::exchange(late.pioche().substr(0, 1))));
 }
 
 TEST(GameSession, ObserversHearWhatChangedOnceACall)
@@ -260,7 +260,7 @@ TEST(GameSession, ScoresFollowTheRecordForEveryPlayer)
     EXPECT_EQ(s.playerToMove(), 0);
     // A move played now is Ann's, with Ann's total.
     s.setRack("ZYX");
-    ASSERT_TRUE(s.playMove(Move::pass()));
+    ASSERT_TRUE(s.playMove(TurnMove::pass()));
     EXPECT_EQ(s.record().entries().back().player, 0);
     EXPECT_EQ(s.playerToMove(), 1);
     s.clearBoard();
