@@ -49,6 +49,14 @@ public:
     // says so once).
     void prepare();
 
+    // The word index, made ready by prepare() first; the same object until the lists change
+    // and a later prepare() or search replaces it.
+    const detail::WordGraph& wordGraph()
+    {
+        prepare();
+        return *graph_;
+    }
+
     // The largest index image read or written.
     std::uintmax_t imageByteLimit() const { return imageByteLimit_; }
     void setImageByteLimit(std::uintmax_t bytes) { imageByteLimit_ = bytes; }
