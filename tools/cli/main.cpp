@@ -6,6 +6,7 @@
 #include "CheckCommand.h"
 #include "CliOptions.h"
 #include "DuplicateCommand.h"
+#include "EndgameCommand.h"
 #include "FindCommand.h"
 #include "GcgCommand.h"
 #include "ImportCommand.h"
@@ -26,6 +27,7 @@ const Command kCommands[] = {
     {"check", runCheck, kCheckUsage, "is WORD in the word list?"},
     {"find", runFind, kFindUsage, "every word a rack, jokers and constraints allow, longest first"},
     {"solve", runSolve, kSolveUsage, "the moves the rack allows on a board, best first"},
+    {"endgame", runEndgame, kEndgameUsage, "the exact best move once the bag is empty, to the end of the game"},
     {"autoplay", runAutoplay, kAutoplayUsage, "a game played alone, turn by turn"},
     {"gcg", runGcg, kGcgUsage, "replays a GCG game file and compares its scores with ours"},
     {"import", runImport, kImportUsage, "a word list of one's own (one word a line) in place of the bundled one"},
