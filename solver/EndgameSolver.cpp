@@ -148,38 +148,60 @@ public:
         for (auto& killers : killers_)
             killers = {};
 
+        progress_ = progress ? &progress : nullptr;
+        unlimited_ = false;
+        maxPly_ = 0;
+
+        // A look one turn ahead answers at once; then the search goes straight to the end of the
+        // game: deepening step by step costs far more than it saves when only exact values count.
         EndgameResult result;
-        for (int depth = 1; depth <= kUnlimitedDepth && !stopped_; ++depth) {
+        horizon_ = 0;
+        result.value = negamax(1, -kInfinity, kInfinity, 0);
+        if (stopped_)
+            return finish(result);
+        result.depth = 1;
+        result.line.assign(pv_[0].begin(), pv_[0].begin() + pvLength_[0]);
+        result.complete = horizon_ == 0;
+        if (!result.complete) {
+            report(result);
+            unlimited_ = true;
+            partial_ = result;
+            partial_.sure = true;
             horizon_ = 0;
-            const int value = negamax(depth, -kInfinity, kInfinity, 0);
+            maxPly_ = 0;
+            const int value = negamax(kUnlimitedDepth, -kInfinity, kInfinity, 0);
             if (stopped_)
-                break;
-            result.depth = depth;
+                return finish(partial_);
             result.value = value;
+            result.depth = maxPly_ + 1;
             result.line.assign(pv_[0].begin(), pv_[0].begin() + pvLength_[0]);
-            result.complete = horizon_ == 0;
-            if (result.complete) {
-                result.line = bestLine();
-                if (limits.allBestMoves && !stopped_)
-                    result.bestMoves = allBestMoves(value);
-                if (stopped_) {
-                    // The line or the list of best moves was cut short: the value stays exact.
-                    result.bestMoves.clear();
-                }
-            }
-            result.nodes = nodes_;
-            result.seconds = elapsed();
-            if (progress)
-                progress(result);
-            if (result.complete)
-                break;
+            result.complete = true;
         }
+        const std::vector<Move> line = bestLine();
+        if (!line.empty())
+            result.line = line;
+        if (limits.allBestMoves && !stopped_)
+            result.bestMoves = allBestMoves(result.value);
+        if (stopped_)
+            result.bestMoves.clear();  // cut short; the value and the first move stay exact
+        report(result);
+        return finish(result);
+    }
+
+private:
+    EndgameResult finish(EndgameResult result) const
+    {
         result.nodes = nodes_;
         result.seconds = elapsed();
         return result;
     }
 
-private:
+    void report(EndgameResult result) const
+    {
+        if (progress_)
+            (*progress_)(finish(std::move(result)));
+    }
+
     using Clock = std::chrono::steady_clock;
 
     struct Ply {
@@ -201,6 +223,9 @@ private:
             for (int l = 0; l < 26; ++l)
                 rackValue_[s] += values_[l] * racks_[s].letters[l];
         }
+        generator_.keepBoard(board_);
+        laid_.clear();
+        kept_ = 0;
         hash_ = scorelessKeys_[scoreless_];
         for (int s = 0; s < 2; ++s) {
             for (int k = 0; k < 27; ++k)
@@ -253,6 +278,7 @@ private:
             takeTile(side_, blank ? 26 : letter, -1);
         }
         playMove(board_, move);
+        laid_.push_back(move);
         rackSize_[side_] -= move.tileCount;
         rackValue_[side_] -= laidValue(move);
         hash_ ^= scorelessKeys_[scoreless_];
@@ -271,6 +297,11 @@ private:
         rackValue_[side_] = undo.value;
         rackSize_[side_] += move.tileCount;
         unplayMove(board_, move);
+        laid_.pop_back();
+        if (kept_ > laid_.size()) {
+            generator_.keptMoveChanged(board_, move);
+            kept_ = laid_.size();
+        }
         for (int i = 0; i < move.tileCount; ++i) {
             const int letter = move.letters[i] - 'A';
             const bool blank = move.isBlank(i);
@@ -337,6 +368,7 @@ private:
     int negamax(int depth, int alpha, int beta, int ply)
     {
         ++nodes_;
+        maxPly_ = std::max(maxPly_, ply);
         if ((nodes_ & 255) == 0)
             pollStop();
         pvLength_[ply] = 0;
@@ -345,6 +377,7 @@ private:
         std::uint32_t tableMove = 0;
         if (const auto* e = table_.find(hash_)) {
             tableMove = e->move;
+            // The root always searches its moves: its answer is a move, not only a value.
             if (ply > 0 && (e->depth >= depth || e->depth == PositionTable::kEndDepth)) {
                 const int v = e->value;
                 if (e->bound == PositionTable::Exact || (e->bound == PositionTable::Lower && v >= beta) ||
@@ -361,7 +394,11 @@ private:
         }
 
         Ply& p = plies_[ply];
-        generator_.generate(board_, racks_[side_], p.moves);
+        // The generator's squares follow the moves laid only when moves are generated: most
+        // positions searched are never generated from.
+        for (; kept_ < laid_.size(); ++kept_)
+            generator_.keptMoveChanged(board_, laid_[kept_]);
+        generator_.generateOnKeptBoard(board_, racks_[side_], p.moves);
         p.moves.push_back(Move{});  // the pass
         orderMoves(ply, tableMove);
 
@@ -393,6 +430,13 @@ private:
                     const int kept = std::min(pvLength_[ply + 1], kMaxPly - 1);
                     std::copy(pv_[ply + 1].begin(), pv_[ply + 1].begin() + kept, pv_[ply].begin() + 1);
                     pvLength_[ply] = 1 + kept;
+                    if (ply == 0 && unlimited_) {
+                        // At the root the window is open: the value of this move is exact, and
+                        // the best so far is a value the side to move is sure of.
+                        partial_.value = v;
+                        partial_.line.assign(pv_[0].begin(), pv_[0].begin() + pvLength_[0]);
+                        report(partial_);
+                    }
                     if (v >= beta) {
                         if (killers_[ply][0] != bestMove) {
                             killers_[ply][1] = killers_[ply][0];
@@ -470,6 +514,9 @@ private:
     int scoreless_ = 0;
     std::uint64_t hash_ = 0;
 
+    std::vector<Move> laid_;  // the moves laid since the root, in order
+    std::size_t kept_ = 0;    // how many of them the generator's squares know of
+
     PositionTable table_;
     std::vector<Ply> plies_;
     std::array<std::array<std::uint32_t, 2>, kMaxPly + 1> killers_{};
@@ -478,6 +525,10 @@ private:
 
     std::uint64_t nodes_ = 0;
     std::uint64_t horizon_ = 0;
+    int maxPly_ = 0;
+    bool unlimited_ = false;            // searching to the end of the game
+    EndgameResult partial_;             // the best first move known exactly so far, in that search
+    const EndgameProgress* progress_ = nullptr;
     Clock::time_point start_;
     Clock::time_point deadline_;
     std::stop_token stop_;

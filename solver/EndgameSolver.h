@@ -38,25 +38,31 @@ struct EndgameLimits {
 
 // What the solver knows so far, or in the end.
 struct EndgameResult {
-    bool complete = false;   // the value is exact: the search reached every end of the game
-    int depth = 0;           // turns looked ahead in the last search completed
+    bool complete = false;   // the value is exact: every line was searched to the end of the game
+    bool sure = false;       // not complete, but `value` is exact for the first move of `line`: the
+                             // side to move is sure of at least that much
+    int depth = 0;           // turns looked ahead: 1 for the first look; once complete, the longest line searched
     int value = 0;           // the spread the side to move gains from now to the end with best play
+                             // (an estimate when neither complete nor sure)
     std::vector<Move> line;  // the best line, the side to move first; a move of no tiles is a pass
     std::vector<Move> bestMoves;  // when asked and complete: every first move worth `value`
     std::uint64_t nodes = 0;      // positions visited
     double seconds = 0;
 };
 
-// Called on the searching thread after each completed depth with the result so far.
+// Called on the searching thread with the result so far: after the first look, each time the
+// search to the end finds a better first move, and once complete.
 using EndgameProgress = std::function<void(const EndgameResult&)>;
 
 // Searches both sides' moves to the end of the game (a rack played out, or six scoreless turns in
 // a row; the racks left counted by the end-of-game rules) and finds the move with the best
-// guaranteed final spread. Iterative deepening over a negamax alpha-beta search (principal
-// variation search), the moves of each position ordered by going out first, then by points less
-// the tiles they keep, with the previous best move and two killers a depth first, and a fixed-size
-// transposition table. The same position gives the same result on every complete run. One solver
-// serves one thread at a time; it may run on any thread.
+// guaranteed final spread. A look one turn ahead first, then a negamax alpha-beta search
+// (principal variation search) to the end of the game: the moves of each position ordered by going
+// out first, then by points less the tiles they keep, with the position's best move found before
+// and two killers a depth first; a fixed-size table of the positions searched (Zobrist keys of the
+// board, both racks, the side to move and the scoreless turns); the moves generated on squares
+// kept in step with the moves laid. The same position gives the same result on every complete run.
+// One solver serves one thread at a time; it may run on any thread.
 class EndgameSolver {
 public:
     // Solves with the moves of `graph` (MoveSearch::wordGraph(); it must outlive this object) and
@@ -68,7 +74,7 @@ public:
 
     // Solves `position` (the bag empty, both racks as they are) until the value is exact, the
     // time limit passes or `stop` is requested; either of the last two is answered within 100 ms
-    // with the best line of the deepest search completed (complete = false).
+    // with the best line known so far (complete = false).
     EndgameResult solve(const EndgamePosition& position, const EndgameLimits& limits = {},
                         std::stop_token stop = {}, const EndgameProgress& progress = {});
 

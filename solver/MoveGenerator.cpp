@@ -55,6 +55,62 @@ public:
 
     void run(const Board& board, const RackTiles& rack, std::vector<Move>* moves, MoveVisitor* visitor)
     {
+        run(board, rack, moves, visitor, false);
+    }
+
+    // Prepares every square of `board` for any rack, for the generations that follow as moves are
+    // laid and lifted.
+    void keep(const Board& board)
+    {
+        const std::uint32_t rackMask = rackMask_;
+        const int blanks = blanks_;
+        // Every letter counts in the cross words, whichever rack comes next.
+        rackMask_ = kAllLetters;
+        blanks_ = 0;
+        for (int dir = 0; dir < 2; ++dir) {
+            for (int j = 1; j <= kSize; ++j) {
+                for (int p = 1; p <= kSize; ++p)
+                    kept_[dir][j][p] = makeSquare(board, dir, j, p);
+            }
+        }
+        rackMask_ = rackMask;
+        blanks_ = blanks;
+    }
+
+    // Brings the squares kept up to date around the tiles of `move`, laid on `board` or lifted
+    // from it: a tile changes the cross words of its row and its column only.
+    void update(const Board& board, const Move& move)
+    {
+        const std::uint32_t rackMask = rackMask_;
+        const int blanks = blanks_;
+        rackMask_ = kAllLetters;
+        blanks_ = 0;
+        std::uint16_t rows = 0, columns = 0;
+        for (int i = 0; i < move.tileCount; ++i) {
+            rows |= static_cast<std::uint16_t>(1u << move.tileY(i));
+            columns |= static_cast<std::uint16_t>(1u << move.tileX(i));
+        }
+        // Across moves read their cross words down the columns of the tiles; down moves, along
+        // their rows. The tile squares themselves are among them.
+        for (int x = 1; x <= kSize; ++x) {
+            if (columns & (1u << x)) {
+                for (int y = 1; y <= kSize; ++y)
+                    kept_[0][y][x] = makeSquare(board, 0, y, x);
+            }
+        }
+        for (int y = 1; y <= kSize; ++y) {
+            if (rows & (1u << y)) {
+                for (int x = 1; x <= kSize; ++x)
+                    kept_[1][x][y] = makeSquare(board, 1, x, y);
+            }
+        }
+        rackMask_ = rackMask;
+        blanks_ = blanks;
+    }
+
+
+    void run(const Board& board, const RackTiles& rack, std::vector<Move>* moves, MoveVisitor* visitor, bool kept)
+    {
         moves_ = moves;
         visitor_ = visitor;
         if (moves_)
@@ -73,10 +129,13 @@ public:
         if (tiles_ == 0)
             return;
         if (board.DebutPartie()) {
+            active_ = &squares_;
             opening();
             return;
         }
-        prepareSquares(board);
+        active_ = kept ? &kept_ : &squares_;
+        if (!kept)
+            prepareSquares(board);
         for (int dir = 0; dir < 2; ++dir) {
             for (int j = 1; j <= kSize; ++j)
                 line(dir, j);
@@ -201,7 +260,7 @@ private:
     {
         dir_ = dir;
         lineIndex_ = j;
-        line_ = squares_[dir][j].data();
+        line_ = (*active_)[dir][j].data();
         roomRun_[0] = roomFree_[0] = 0;
         for (int p = 1; p <= kSize; ++p) {
             // A word never starts right after a board letter, nor takes one in on its left past
@@ -509,7 +568,10 @@ private:
     int tiles_ = 0;  // most tiles a move may lay
     std::uint32_t rackMask_ = 0;
 
-    std::array<std::array<std::array<LineSquare, kSize + 2>, kSize + 1>, 2> squares_{};
+    using Squares = std::array<std::array<std::array<LineSquare, kSize + 2>, kSize + 1>, 2>;
+    Squares squares_{};
+    Squares kept_{};  // the squares of the board kept in step with a search
+    const Squares* active_ = &squares_;
     const LineSquare* line_ = nullptr;
     int dir_ = 0;
     int lineIndex_ = 1;
@@ -546,6 +608,15 @@ void MoveGenerator::generate(const Board& board, const RackTiles& rack, std::vec
 void MoveGenerator::generate(const Board& board, const RackTiles& rack, MoveVisitor& visitor)
 {
     walker_->run(board, rack, nullptr, &visitor);
+}
+
+void MoveGenerator::keepBoard(const Board& board) { walker_->keep(board); }
+
+void MoveGenerator::keptMoveChanged(const Board& board, const Move& move) { walker_->update(board, move); }
+
+void MoveGenerator::generateOnKeptBoard(const Board& board, const RackTiles& rack, std::vector<Move>& moves)
+{
+    walker_->run(board, rack, &moves, nullptr, true);
 }
 
 }  // namespace motrane

@@ -49,6 +49,16 @@ public:
     // Gives `visitor` the same moves, in the same order, without keeping them.
     void generate(const Board& board, const RackTiles& rack, MoveVisitor& visitor);
 
+    // For a search that lays moves and lifts them again on one board: keepBoard(board) prepares
+    // the squares of `board` once for any rack; after each move laid on or lifted from it,
+    // keptMoveChanged(board, move) (with `board` as it now is) updates the rows and columns of the
+    // move's tiles only; generateOnKeptBoard(board, rack, moves) then lists what generate would,
+    // in the same order, without looking at the whole board again. Any other generation in
+    // between (generate) leaves the kept squares as they were.
+    void keepBoard(const Board& board);
+    void keptMoveChanged(const Board& board, const Move& move);
+    void generateOnKeptBoard(const Board& board, const RackTiles& rack, std::vector<Move>& moves);
+
 private:
     std::unique_ptr<detail::MoveWalker> walker_;
 };

@@ -129,6 +129,55 @@ private:
 // tiles a side grow quickly, so the cases that fit are kept.
 constexpr long kLiteralBudget = 40000;
 
+TEST(KeptBoardGeneration, ListsTheSameMovesAsAFullGenerationAsMovesAreLaidAndLifted)
+{
+    // Guards: the squares kept in step with the search's moves, updated on the rows and columns
+    // of each move's tiles only, give exactly the moves of a generation from the whole board.
+    WordLists lists;
+    ASSERT_NO_FATAL_FAILURE(loadLists(lists, smallListsDir(), "SOW"));
+    MoveSearch search(lists);
+    MoveGenerator kept(search.wordGraph(), Language::English);
+    MoveGenerator full(search.wordGraph(), Language::English);
+    std::mt19937_64 rng(77);
+    std::vector<Move> fromKept, fromFull;
+    int compared = 0;
+    for (int game = 0; game < 12; ++game) {
+        Position position = randomGame(search, Language::English, rng, 2 + static_cast<int>(rng() % 10));
+        Board board = position.board;
+        kept.keepBoard(board);
+        std::vector<Move> laid;
+        const auto compare = [&] {
+            const std::string text = randomRack(rng, position.unseen, 1 + static_cast<int>(rng() % 7),
+                                                static_cast<int>(rng() % 2), 0);
+            std::string tiles = text;
+            std::replace(tiles.begin(), tiles.end(), ' ', '?');
+            const RackTiles rack = *RackTiles::fromText(tiles);
+            kept.generateOnKeptBoard(board, rack, fromKept);
+            full.generate(board, rack, fromFull);
+            ASSERT_EQ(fromKept, fromFull) << "rack " << tiles << "\n" << showBoard(board);
+            ++compared;
+        };
+        for (int step = 0; step < 6; ++step) {
+            ASSERT_NO_FATAL_FAILURE(compare());
+            const RackTiles rack = *RackTiles::fromText(position.unseen.substr(0, 7));
+            full.generate(board, rack, fromFull);
+            if (fromFull.empty())
+                break;
+            const Move move = fromFull[rng() % fromFull.size()];
+            playMove(board, move);
+            kept.keptMoveChanged(board, move);
+            laid.push_back(move);
+        }
+        while (!laid.empty()) {
+            unplayMove(board, laid.back());
+            kept.keptMoveChanged(board, laid.back());
+            laid.pop_back();
+            ASSERT_NO_FATAL_FAILURE(compare());
+        }
+    }
+    EXPECT_GT(compared, 100);
+}
+
 struct Sweep {
     const char* name;
     const char* dicoref;
