@@ -57,26 +57,32 @@ public:
         std::uint64_t key = 0;
         std::int16_t value = 0;
         std::uint8_t depth = 0;
-        std::uint8_t bound = 0;
+        std::uint8_t flags = 0;  // the bound in bits 0-1, the search's number in bits 2-7
         std::uint32_t move = 0;
     };
 
-    void resize(std::size_t bytes)
+    // Makes the table about `bytes` large, and empty: the entries of earlier searches are left
+    // in place but no longer found, a search number telling them apart.
+    void reset(std::size_t bytes)
     {
         std::size_t buckets = 1;
         while (buckets * 2 * sizeof(Bucket) <= bytes)
             buckets *= 2;
-        buckets_.assign(buckets, Bucket{});
-        mask_ = buckets - 1;
+        if (buckets != buckets_.size() || generation_ == kGenerations - 1) {
+            buckets_.assign(buckets, Bucket{});
+            mask_ = buckets - 1;
+            generation_ = 0;
+        }
+        ++generation_;
     }
 
-    void clear() { std::fill(buckets_.begin(), buckets_.end(), Bucket{}); }
+    Bound bound(const Entry& e) const { return static_cast<Bound>(e.flags & 3); }
 
     const Entry* find(std::uint64_t key) const
     {
         const Bucket& b = buckets_[key & mask_];
         for (const Entry& e : b.entries) {
-            if (e.key == key && e.move != 0)
+            if (e.key == key && (e.flags >> 2) == generation_)
                 return &e;
         }
         return nullptr;
@@ -87,7 +93,7 @@ public:
         Bucket& b = buckets_[key & mask_];
         Entry* slot = &b.entries[0];
         for (Entry& e : b.entries) {
-            if (e.key == key || e.move == 0) {
+            if ((e.flags >> 2) != generation_ || e.key == key) {
                 slot = &e;
                 break;
             }
@@ -97,17 +103,18 @@ public:
         slot->key = key;
         slot->value = static_cast<std::int16_t>(value);
         slot->depth = static_cast<std::uint8_t>(depth);
-        slot->bound = bound;
-        // A position with no move to name still needs a non-zero move to count as stored.
-        slot->move = move == 0 ? kPassFingerprint : move;
+        slot->flags = static_cast<std::uint8_t>(generation_ << 2 | bound);
+        slot->move = move;
     }
 
 private:
     struct alignas(64) Bucket {
         std::array<Entry, 4> entries{};
     };
+    static constexpr int kGenerations = 64;
     std::vector<Bucket> buckets_;
     std::size_t mask_ = 0;
+    int generation_ = 0;
 };
 
 }  // namespace
@@ -143,7 +150,7 @@ public:
                         : Clock::time_point::max();
         stopped_ = false;
         nodes_ = 0;
-        table_.resize(limits.tableBytes);
+        table_.reset(limits.tableBytes);
         setUp(position);
         for (auto& killers : killers_)
             killers = {};
@@ -380,8 +387,9 @@ private:
             // The root always searches its moves: its answer is a move, not only a value.
             if (ply > 0 && (e->depth >= depth || e->depth == PositionTable::kEndDepth)) {
                 const int v = e->value;
-                if (e->bound == PositionTable::Exact || (e->bound == PositionTable::Lower && v >= beta) ||
-                    (e->bound == PositionTable::Upper && v <= alpha)) {
+                const auto bound = table_.bound(*e);
+                if (bound == PositionTable::Exact || (bound == PositionTable::Lower && v >= beta) ||
+                    (bound == PositionTable::Upper && v <= alpha)) {
                     if (e->depth != PositionTable::kEndDepth)
                         ++horizon_;
                     return v;

@@ -14,6 +14,7 @@
 
 #include "RandomPositions.h"
 #include "TestLists.h"
+#include "lexicon/TileSets.h"
 #include "solver/EndgameCheck.h"
 #include "solver/EndgameRules.h"
 #include "solver/EndgameSolver.h"
@@ -255,6 +256,169 @@ INSTANTIATE_TEST_SUITE_P(Sweeps, EndgameSweep,
                                            Sweep{"FrenchFourTiles", "ODS", Language::French, 25, 4, 8, 64u << 20},
                                            Sweep{"EnglishTinyTable", "SOW", Language::English, 25, 3, 6, 4096}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A board with the word AT across from H8, for the tiny lists below.
+Board boardWithAt()
+{
+    Board board;
+    board.poser(8, 8, 'A', false);
+    board.poser(9, 8, 'T', false);
+    return board;
+}
+
+RackTiles tiles(const char* text) { return *RackTiles::fromText(text); }
+
+struct RuleCase {
+    const char* name;
+    const char* rack;
+    const char* other;
+    int scorelessTurns;
+    int value;
+};
+
+class EndgameRule : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(EndgameRule, ValueFollowsTheEndOfGameRules)
+{
+    // Guards the end of the game: six scoreless turns in a row end it, each side losing its own
+    // tiles; playing the rack out earns twice the other's tiles; the turns already scoreless count.
+    // The list holds AT and TA only, so Q, Z and X are stuck and a T plays TA (2 points) or AT.
+    const RuleCase rule = GetParam();
+    WordLists lists;
+    fillLists(lists, {"AT", "TA"});
+    MoveSearch search(lists);
+    EndgameSolver solver(search.wordGraph(), Language::English);
+    const EndgameResult result =
+        solver.solve({boardWithAt(), tiles(rule.rack), tiles(rule.other), rule.scorelessTurns});
+    ASSERT_TRUE(result.complete);
+    EXPECT_EQ(result.value, rule.value);
+    const auto scores = scoresAfterLine(tiles(rule.rack), tiles(rule.other), result.line, {0, 0}, rule.scorelessTurns,
+                                        Language::English);
+    EXPECT_EQ(scores[0] - scores[1], rule.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EndgameRule,
+    ::testing::Values(
+        // Both stuck: six passes, Q (10) lost by the side to move, Z and X (18) by the other.
+        RuleCase{"BothStuckSixPasses", "Q", "ZX", 0, 18 - 10},
+        RuleCase{"BothStuckFifthScorelessTurnAlready", "Q", "ZX", 5, 18 - 10},
+        // The other goes out with T for 2 points and takes twice the Q.
+        RuleCase{"StuckAgainstAPlayableTile", "Q", "T", 0, -(2 + 20)},
+        // Five scoreless turns already: the pass of the side to move ends the game at once.
+        RuleCase{"PassEndsTheGameAfterFiveScorelessTurns", "Q", "T", 5, 1 - 10},
+        // Going out with T at once beats anything else: 2 points and twice the Q.
+        RuleCase{"GoingOutEarnsTwiceTheOtherRack", "T", "Q", 0, 2 + 20}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EndgameSolver, CompleteSolveIsTheSameOnEveryRun)
+{
+    // Guards determinism: a complete search gives the same value, line and node count each time.
+    WordLists lists;
+    ASSERT_NO_FATAL_FAILURE(loadLists(lists, smallListsDir(), "SOW"));
+    MoveSearch search(lists);
+    EndgameSolver solver(search.wordGraph(), Language::English);
+    std::mt19937_64 rng(5);
+    for (int c = 0; c < 6; ++c) {
+        const Position position = randomGame(search, Language::English, rng, 8);
+        const EndgamePosition endgame{position.board, tiles(position.unseen.substr(0, 4).c_str()),
+                                      tiles(position.unseen.substr(4, 4).c_str()), 0};
+        const EndgameResult first = solver.solve(endgame);
+        const EndgameResult again = solver.solve(endgame);
+        ASSERT_TRUE(first.complete);
+        EXPECT_EQ(again.value, first.value);
+        EXPECT_EQ(again.line, first.line);
+        EXPECT_EQ(again.nodes, first.nodes);
+    }
+}
+
+TEST(EndgameSolver, StopGivesTheBestKnownSoFarAsPartial)
+{
+    // Guards the stop: asked before the search, nothing is searched; asked once the first look
+    // is told, the solver returns that answer, marked partial, with a line to play.
+    WordLists lists;
+    ASSERT_NO_FATAL_FAILURE(loadLists(lists, smallListsDir(), "SOW"));
+    MoveSearch search(lists);
+    EndgameSolver solver(search.wordGraph(), Language::English);
+    std::mt19937_64 rng(9);
+    const Position position = randomGame(search, Language::English, rng, 10);
+    const EndgamePosition endgame{position.board, tiles(position.unseen.substr(0, 7).c_str()),
+                                  tiles(position.unseen.substr(7, 7).c_str()), 0};
+    std::stop_source before;
+    before.request_stop();
+    EXPECT_FALSE(solver.solve(endgame, {}, before.get_token()).complete);
+
+    std::stop_source during;
+    int reports = 0;
+    const EndgameResult result = solver.solve(endgame, {}, during.get_token(), [&](const EndgameResult& so) {
+        ++reports;
+        EXPECT_FALSE(so.line.empty());
+        during.request_stop();
+    });
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(result.complete);
+    EXPECT_EQ(result.depth, 1);
+    EXPECT_FALSE(result.line.empty());
+}
+
+// A board holding the whole English set less `offBoard` (tiles written as a rack, '?' a blank),
+// and `extraZ` Zs more, laid row by row from A1.
+Board boardOfTheSetBut(const std::string& offBoard, int extraZ)
+{
+    std::string onBoard(remainingLetterSet(Language::English));
+    for (char c : offBoard)
+        onBoard.erase(onBoard.find(c), 1);
+    onBoard.append(static_cast<std::size_t>(extraZ), 'Z');
+    Board board;
+    for (std::size_t i = 0; i < onBoard.size(); ++i) {
+        const char c = onBoard[i];
+        board.poser(1 + static_cast<int>(i % 15), 1 + static_cast<int>(i / 15), c == '?' ? 'E' : c, c == '?');
+    }
+    return board;
+}
+
+struct CheckCase {
+    const char* name;
+    const char* offBoard;
+    int extraZ;
+    const char* rack;
+    const char* other;
+    EndgameProblem::Kind kind;
+    char tile;
+};
+
+class EndgameCheck : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(EndgameCheck, RefusesPositionsThatAreNoEndgameOfTheSet)
+{
+    // Guards the checks made before any search: the board and both racks must be the list's whole
+    // tile set (nothing left in the bag, nothing beyond the set), and the side to move must hold a tile.
+    const CheckCase check = GetParam();
+    const EndgameProblem problem = checkEndgame(boardOfTheSetBut(check.offBoard, check.extraZ), tiles(check.rack),
+                                                tiles(check.other), Language::English);
+    EXPECT_EQ(problem.kind, check.kind);
+    EXPECT_EQ(problem.tile, check.tile);
+    EXPECT_EQ(problem.text().empty(), check.kind == EndgameProblem::Kind::None);
+}
+
+using Kind = EndgameProblem::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    Table, EndgameCheck,
+    ::testing::Values(CheckCase{"WholeSet", "QZ", 0, "Q", "Z", Kind::None, 0},
+                      CheckCase{"BlanksOnRacks", "??QE", 0, "Q?", "E?", Kind::None, 0},
+                      CheckCase{"EmptyRack", "Z", 0, "", "Z", Kind::EmptyRack, 0},
+                      CheckCase{"MoreOfALetterThanTheSet", "QZ", 0, "QQ", "Z", Kind::RacksNotOfSet, 'Q'},
+                      CheckCase{"MoreBlanksThanTheSet", "??Q", 0, "???", "Q", Kind::RacksNotOfSet, '?'},
+                      CheckCase{"BoardOfAnotherSet", "QZ", 2, "Q", "Z", Kind::BoardNotOfSet, 'Z'},
+                      CheckCase{"TilesLeftInTheBag", "QZE", 0, "Q", "Z", Kind::BagNotEmpty, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EndgameCheck, UnseenTilesAreTheSetLessTheBoardAndTheRack)
+{
+    // Guards the other rack's default: what is neither on the board nor on the rack.
+    EXPECT_EQ(unseenTiles(boardOfTheSetBut("QZE?", 0), tiles("Q"), Language::English), "EZ?");
+    EXPECT_EQ(unseenTiles(boardOfTheSetBut("QZ", 0), tiles("QQ"), Language::English), std::nullopt);
+}
 
 }  // namespace
 
