@@ -35,7 +35,7 @@ expect() {
   fi
 }
 
-expect "--help autoplay check duplicate find gcg import index restore solve" motrane-cli ""
+expect "--help autoplay check duplicate endgame find gcg import index restore solve" motrane-cli ""
 expect "solve" motrane-cli so
 expect "--board --dir --help --length --list --rack" motrane-cli solve --
 expect "--dir --help --into --list" motrane-cli import --
