@@ -4,7 +4,8 @@
 // sorted by the sizes of the two racks. Each is solved exactly (or up to --limit seconds), and the
 // table gives by rack sizes the positions, the mean and largest thread CPU time, the mean nodes and
 // the positions solved exactly.
-//   nice build/bin/endgame_bench [--list SOW] [--per-size N] [--seed S] [--limit SECONDS] [--verbose]
+//   nice build/bin/endgame_bench [--list SOW] [--per-size N] [--seed S] [--limit SECONDS] [--only SIZE]
+//                                [--save DIR] [--verbose]
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -111,6 +112,7 @@ int main(int argc, char** argv)
     double limit = 0;
     bool verbose = false;
     std::string only;
+    std::string save;  // a folder to write each position to, as game-turn.mtp and a line of racks
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : "";
@@ -124,12 +126,14 @@ int main(int argc, char** argv)
             limit = std::atof(value), ++i;
         else if (arg == "--only")
             only = value, ++i;
+        else if (arg == "--save")
+            save = value, ++i;
         else if (arg == "--verbose")
             verbose = true;
         else {
             std::fprintf(stderr,
                          "usage: endgame_bench [--list SOW] [--per-size N] [--seed S] [--limit SECONDS] "
-                         "[--only SIZE] [--verbose]\n");
+                         "[--only SIZE] [--save DIR] [--verbose]\n");
             return 2;
         }
     }
@@ -168,6 +172,16 @@ int main(int argc, char** argv)
         std::uint64_t nodes = 0, maxNodes = 0;
         int complete = 0;
         for (const Endgame& endgame : found[s]) {
+            if (!save.empty()) {
+                const std::string name = std::to_string(endgame.game) + "-" + std::to_string(endgame.turn) + ".mtp";
+                std::string error;
+                SavedGame::save(save + "/" + name, endgame.position.board, error);
+                if (FILE* index = std::fopen((save + "/positions.txt").c_str(), "a")) {
+                    std::fprintf(index, "%s\t%s\t%s\t%s\n", kSizes[s].name, name.c_str(),
+                                 endgame.position.rack.text().c_str(), endgame.position.other.text().c_str());
+                    std::fclose(index);
+                }
+            }
             const double start = bench::threadCpuMs();
             const EndgameResult result = solver.solve(endgame.position, limits);
             const double seconds = (bench::threadCpuMs() - start) / 1000.0;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cstdlib>
 #include <limits>
+#include <memory>
+#include <new>
 
 #include "solver/EndgameRules.h"
 #include "solver/MoveGenerator.h"
@@ -68,8 +71,16 @@ public:
         std::size_t buckets = 1;
         while (buckets * 2 * sizeof(Bucket) <= bytes)
             buckets *= 2;
-        if (buckets != buckets_.size() || generation_ == kGenerations - 1) {
-            buckets_.assign(buckets, Bucket{});
+        if (buckets != bucketCount_ || generation_ == kGenerations - 1) {
+            // Zeroed memory from the system: its pages are touched only as positions are stored,
+            // so a small endgame does not pay for a large table.
+            memory_.reset(static_cast<std::byte*>(std::calloc(buckets * sizeof(Bucket) + alignof(Bucket), 1)));
+            if (!memory_)
+                throw std::bad_alloc();
+            void* start = memory_.get();
+            std::size_t room = buckets * sizeof(Bucket) + alignof(Bucket);
+            buckets_ = static_cast<Bucket*>(std::align(alignof(Bucket), buckets * sizeof(Bucket), start, room));
+            bucketCount_ = buckets;
             mask_ = buckets - 1;
             generation_ = 0;
         }
@@ -111,8 +122,13 @@ private:
     struct alignas(64) Bucket {
         std::array<Entry, 4> entries{};
     };
+    struct Free {
+        void operator()(std::byte* p) const { std::free(p); }
+    };
     static constexpr int kGenerations = 64;
-    std::vector<Bucket> buckets_;
+    std::unique_ptr<std::byte[], Free> memory_;
+    Bucket* buckets_ = nullptr;
+    std::size_t bucketCount_ = 0;
     std::size_t mask_ = 0;
     int generation_ = 0;
 };
@@ -162,10 +178,13 @@ public:
         // A look one turn ahead answers at once; then the search goes straight to the end of the
         // game: deepening step by step costs far more than it saves when only exact values count.
         EndgameResult result;
-        horizon_ = 0;
-        result.value = negamax(1, -kInfinity, kInfinity, 0);
-        if (stopped_)
+        if (stop_.stop_requested())
             return finish(result);
+        // The first look is short (one generation) and always finished, so that there is a move to give.
+        horizon_ = 0;
+        firstLook_ = true;
+        result.value = negamax(1, -kInfinity, kInfinity, 0);
+        firstLook_ = false;
         result.depth = 1;
         result.line.assign(pv_[0].begin(), pv_[0].begin() + pvLength_[0]);
         result.complete = horizon_ == 0;
@@ -319,6 +338,8 @@ private:
 
     void pollStop()
     {
+        if (firstLook_)
+            return;
         if (stop_.stop_requested() || Clock::now() >= deadline_)
             stopped_ = true;
     }
@@ -376,7 +397,7 @@ private:
     {
         ++nodes_;
         maxPly_ = std::max(maxPly_, ply);
-        if ((nodes_ & 255) == 0)
+        if ((nodes_ & 63) == 0)
             pollStop();
         pvLength_[ply] = 0;
         if (stopped_)
@@ -404,6 +425,10 @@ private:
         Ply& p = plies_[ply];
         // The generator's squares follow the moves laid only when moves are generated: most
         // positions searched are never generated from.
+        // A generation for a full rack with blanks takes a while: the clock is read before each.
+        pollStop();
+        if (stopped_)
+            return 0;
         for (; kept_ < laid_.size(); ++kept_)
             generator_.keptMoveChanged(board_, laid_[kept_]);
         generator_.generateOnKeptBoard(board_, racks_[side_], p.moves);
@@ -541,6 +566,7 @@ private:
     Clock::time_point deadline_;
     std::stop_token stop_;
     bool stopped_ = false;
+    bool firstLook_ = false;
 };
 
 }  // namespace detail

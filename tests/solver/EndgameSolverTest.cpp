@@ -288,8 +288,10 @@ TEST_P(EndgameRule, ValueFollowsTheEndOfGameRules)
     fillLists(lists, {"AT", "TA"});
     MoveSearch search(lists);
     EndgameSolver solver(search.wordGraph(), Language::English);
+    EndgameLimits limits;
+    limits.tableBytes = 1u << 16;
     const EndgameResult result =
-        solver.solve({boardWithAt(), tiles(rule.rack), tiles(rule.other), rule.scorelessTurns});
+        solver.solve({boardWithAt(), tiles(rule.rack), tiles(rule.other), rule.scorelessTurns}, limits);
     ASSERT_TRUE(result.complete);
     EXPECT_EQ(result.value, rule.value);
     const auto scores = scoresAfterLine(tiles(rule.rack), tiles(rule.other), result.line, {0, 0}, rule.scorelessTurns,
@@ -334,8 +336,9 @@ TEST(EndgameSolver, CompleteSolveIsTheSameOnEveryRun)
 
 TEST(EndgameSolver, StopGivesTheBestKnownSoFarAsPartial)
 {
-    // Guards the stop: asked before the search, nothing is searched; asked once the first look
-    // is told, the solver returns that answer, marked partial, with a line to play.
+    // Guards the stop and the time limit: asked before the search, nothing is searched; asked once
+    // the first look is told, or past the time limit, the solver returns the first look's answer,
+    // marked partial, with a line to play.
     WordLists lists;
     ASSERT_NO_FATAL_FAILURE(loadLists(lists, smallListsDir(), "SOW"));
     MoveSearch search(lists);
@@ -346,7 +349,17 @@ TEST(EndgameSolver, StopGivesTheBestKnownSoFarAsPartial)
                                   tiles(position.unseen.substr(7, 7).c_str()), 0};
     std::stop_source before;
     before.request_stop();
-    EXPECT_FALSE(solver.solve(endgame, {}, before.get_token()).complete);
+    const EndgameResult none = solver.solve(endgame, {}, before.get_token());
+    EXPECT_FALSE(none.complete);
+    EXPECT_EQ(none.nodes, 0u);
+
+    // A time limit far too short for the search still leaves the first look's move.
+    EndgameLimits brief;
+    brief.seconds = 1e-6;
+    const EndgameResult hurried = solver.solve(endgame, brief);
+    EXPECT_FALSE(hurried.complete);
+    EXPECT_EQ(hurried.depth, 1);
+    EXPECT_FALSE(hurried.line.empty());
 
     std::stop_source during;
     int reports = 0;
